@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ghosts/GhostGroup.h"
+#include "level/Fruit.h"
+#include "maze/Maze.h"
+#include "player/Player.h"
+
+#include <SFML/Audio/Music.hpp>
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include <array>
+#include <cstdint>
+
+// The play screen: maze, ghosts, player, fruits, HUD and the music of play.
+class Level {
+public:
+    std::array<sf::Sprite, 3> lifeIcons;
+    sf::Texture lifeTexture;
+    float startTimer = 5.0f;
+    std::int32_t levelNumber = 1;
+    bool deathAnimationDone = false;
+    bool started = false;
+    GhostGroup ghosts;
+    Maze maze;
+    Fruit fruit1;
+    Fruit fruit2;
+    sf::Font font;
+    sf::Text scoreText;
+    sf::Text levelText;
+    sf::Music beginningMusic;
+    sf::Music sirenMusic;
+    Player player;
+
+    void setup();
+    void update(float dt, bool& stateChangeRequested);
+    void draw(sf::RenderWindow& window, float dt);
+    void resetAfterDeath(bool& stateChangeRequested);
+};

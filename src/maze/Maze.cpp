@@ -1,0 +1,10 @@
+#include "maze/Maze.h"
+
+void Maze::load()
+{
+}
+
+void Maze::draw(sf::RenderTarget& window)
+{
+    (void)window;
+}

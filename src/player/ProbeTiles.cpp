@@ -1,0 +1,41 @@
+#include "player/ProbeTiles.h"
+
+#include "maze/CoveredTiles.h"
+
+#include <SFML/System/Time.hpp>
+
+bool probeBlocked(bool doorPasses, float x, float y, const TileType* grid)
+{
+    for (int index : coveredTiles(x, y).index) {
+        if (index < 0)
+            continue;
+        const TileType tile = grid[index];
+        if (tile == InnerWall || tile == OuterWall || (tile == Door && !doorPasses))
+            return true;
+    }
+    return false;
+}
+
+bool probeTiles(bool eat, bool doorPasses, float x, float y, TileType* grid, std::int32_t& score,
+                sf::Sound& chompSound, std::int32_t& pelletsEaten)
+{
+    if (!eat)
+        return probeBlocked(doorPasses, x, y, grid);
+
+    bool powerEaten = false;
+    for (int index : coveredTiles(x, y).index) {
+        if (index < 0)
+            continue;
+        TileType& tile = grid[index];
+        if (tile != Pellet && tile != PowerPellet)
+            continue;
+        // The first probe that reaches a tile empties it, so a tile is eaten once.
+        score += tile == Pellet ? 10 : 50;
+        powerEaten = powerEaten || tile == PowerPellet;
+        tile = Empty;
+        pelletsEaten += 1;
+        chompSound.setPlayingOffset(sf::seconds(0.5f));
+        chompSound.play();
+    }
+    return powerEaten;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "maze/TileType.h"
+
+#include <SFML/Audio/Sound.hpp>
+
+#include <cstdint>
+
+// The one tile test of the game. In test mode (eat false) it tells whether the 16 x 16
+// box centred on (x, y) touches a blocking tile: a wall, or the door unless doorPasses.
+// In eating mode it eats every pellet under the box and tells whether one was a power
+// pellet; walls are not looked at then.
+bool probeTiles(bool eat, bool doorPasses, float x, float y, TileType* grid, std::int32_t& score,
+                sf::Sound& chompSound, std::int32_t& pelletsEaten);
+
+// Test mode without the eating counters, for callers that only ask about walls.
+bool probeBlocked(bool doorPasses, float x, float y, const TileType* grid);

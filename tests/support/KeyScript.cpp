@@ -1,0 +1,13 @@
+#include "support/KeyScript.h"
+
+#include "app/KeyInput.h"
+
+KeyScript::KeyScript()
+{
+    KeyInput::setReader([this](sf::Keyboard::Key key) { return isHeld(key); });
+}
+
+KeyScript::~KeyScript()
+{
+    KeyInput::setReader(nullptr);
+}
