@@ -39,4 +39,12 @@ public:
     void update(float dt, bool& stateChangeRequested);
     void draw(sf::RenderWindow& window, float dt);
     void resetAfterDeath(bool& stateChangeRequested);
+
+    // The whole play picture on any target, everything of draw but the display.
+    void drawScene(sf::RenderTarget& target, float dt);
+
+private:
+    // One step of play no longer than 1/128 s; false once the rest of the frame must not run.
+    bool playStep(float dt);
+    void refreshHud();
 };
