@@ -1,0 +1,69 @@
+# Shared pieces of the end-to-end scripts: a private X server, a private copy of the
+# runnable folder, and held keys (the game polls the live keyboard once a frame).
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Re-runs the calling script under its own X server unless it already has one.
+e2e_with_display() {
+    if [ -z "${GULPO_E2E_INNER:-}" ]; then
+        export GULPO_E2E_INNER=1
+        exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+    fi
+}
+
+# Makes a fresh game folder: Assets/ linked to the built ones, an empty Database/.
+e2e_game_folder() {
+    local run_dir="$1"
+    E2E_DIR="$(mktemp -d /tmp/gulpo-e2e.XXXXXX)"
+    ln -s "$(cd "$run_dir" && pwd)/Assets" "$E2E_DIR/Assets"
+    mkdir "$E2E_DIR/Database"
+    cp "$run_dir/gulpo" "$E2E_DIR/gulpo"
+    trap 'e2e_cleanup' EXIT
+}
+
+e2e_cleanup() {
+    if [ -n "${E2E_PID:-}" ] && kill -0 "$E2E_PID" 2>/dev/null; then
+        kill "$E2E_PID" 2>/dev/null || true
+    fi
+    if [ -n "${E2E_DIR:-}" ]; then rm -rf "$E2E_DIR"; fi
+}
+
+# Starts the game in the game folder and waits for its window.
+e2e_start_game() {
+    (cd "$E2E_DIR" && exec ./gulpo) 2>"$E2E_DIR/stderr.log" &
+    E2E_PID=$!
+    E2E_WINDOW="$(timeout 20 xdotool search --sync --name '^Gulpo$' | head -n 1)" \
+        || e2e_fail "the game window did not appear"
+    sleep 0.5
+}
+
+e2e_hold() {
+    local key="$1" seconds="${2:-0.15}"
+    xdotool keydown "$key"
+    sleep "$seconds"
+    xdotool keyup "$key"
+    sleep 0.1
+}
+
+# Waits for the game to end by itself and checks its exit code.
+e2e_expect_exit() {
+    local expected="$1" waited=0
+    while kill -0 "$E2E_PID" 2>/dev/null; do
+        sleep 0.2
+        waited=$((waited + 1))
+        if [ "$waited" -gt 100 ]; then e2e_fail "the game did not end by itself"; fi
+    done
+    local code=0
+    wait "$E2E_PID" || code=$?
+    E2E_PID=""
+    [ "$code" -eq "$expected" ] || e2e_fail "exit code $code, expected $expected"
+}
+
+# Reads the RGB colour of one window pixel from a fresh screenshot.
+e2e_pixel() {
+    local x="$1" y="$2"
+    import -window "$E2E_WINDOW" -crop "1x1+$x+$y" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}'
+}
