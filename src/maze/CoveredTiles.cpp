@@ -8,8 +8,11 @@ namespace {
 
 int gridIndex(float column, float row)
 {
-    if (column < 0.0f || column > static_cast<float>(MAZE_COLUMNS - 1) || row < 0.0f
-        || row > static_cast<float>(MAZE_ROWS - 1))
+    // A position that is not a number fails every comparison, so it covers nothing
+    // instead of naming an arbitrary element.
+    const bool inside = column >= 0.0f && column <= static_cast<float>(MAZE_COLUMNS - 1) && row >= 0.0f
+        && row <= static_cast<float>(MAZE_ROWS - 1);
+    if (!inside)
         return -1;
     return static_cast<int>(row) * MAZE_COLUMNS + static_cast<int>(column);
 }

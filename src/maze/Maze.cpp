@@ -1,5 +1,7 @@
 #include "maze/Maze.h"
 
+#include "maze/TileRect.h"
+
 namespace {
 
 TileType tileOf(char symbol)
@@ -43,5 +45,16 @@ void Maze::load()
 
 void Maze::draw(sf::RenderTarget& window)
 {
-    (void)window;
+    // A sprite whose sheet failed to load still paints plain white squares; the maze
+    // stays invisible instead.
+    if (tileTexture.getSize().x == 0)
+        return;
+    for (int r = 0; r < MAZE_ROWS; ++r) {
+        for (int c = 0; c < MAZE_COLUMNS; ++c) {
+            tileSprite.setPosition(static_cast<float>(16 * c), static_cast<float>(32 + 16 * r));
+            if (const std::optional<sf::IntRect> rect = tileRect(grid, r, c))
+                tileSprite.setTextureRect(*rect);
+            window.draw(tileSprite);
+        }
+    }
 }
