@@ -1,0 +1,82 @@
+#include "support/Display.h"
+#include "support/ScratchFolder.h"
+
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+// The game's font: every printable ASCII character, all one em wide, on a pixel grid
+// that lands on whole screen pixels at the game's one character size, 30.
+
+namespace {
+
+std::string fontPath()
+{
+#ifdef GULPO_RUN_DIR
+    return (std::filesystem::path(GULPO_RUN_DIR) / "Assets" / "Fonts" / "GameFont.ttf").string();
+#else
+    return (ScratchFolder::runFolder() / "Assets" / "Fonts" / "GameFont.ttf").string();
+#endif
+}
+
+TEST(FontFile, Loads)
+{
+    sf::Font font;
+    EXPECT_TRUE(font.loadFromFile(fontPath()));
+}
+
+TEST(FontFile, EveryPrintableCharacterIsOneEmWideAndOnTheGrid)
+{
+    GULPO_REQUIRE_DISPLAY();
+    sf::Font font;
+    ASSERT_TRUE(font.loadFromFile(fontPath()));
+    for (sf::Uint32 code = 32; code < 127; ++code) {
+        const sf::Glyph& glyph = font.getGlyph(code, 30, false);
+        EXPECT_EQ(glyph.advance, 30.f) << "character " << code;
+        if (code == 32)
+            continue;
+        EXPECT_GT(glyph.bounds.width, 0.f) << "character " << static_cast<char>(code) << " has no picture";
+        // One glyph pixel is three screen pixels: every edge lies on that grid.
+        for (float edge : {glyph.bounds.left, glyph.bounds.top, glyph.bounds.width, glyph.bounds.height})
+            EXPECT_EQ(static_cast<int>(edge) % 3, 0) << "character " << static_cast<char>(code);
+    }
+    EXPECT_EQ(font.getLineSpacing(30), 30.f);
+}
+
+TEST(FontFile, GlyphsRenderWithoutHalfToneEdges)
+{
+    GULPO_REQUIRE_DISPLAY();
+    sf::Font font;
+    ASSERT_TRUE(font.loadFromFile(fontPath()));
+    std::vector<sf::IntRect> rects;
+    for (sf::Uint32 code = 33; code < 127; ++code)
+        rects.push_back(font.getGlyph(code, 30, false).textureRect);
+    const sf::Image page = font.getTexture(30).copyToImage();
+    for (const sf::IntRect& rect : rects)
+        for (int y = rect.top; y < rect.top + rect.height; ++y)
+            for (int x = rect.left; x < rect.left + rect.width; ++x) {
+                const sf::Uint8 alpha = page.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)).a;
+                ASSERT_TRUE(alpha == 0 || alpha == 255) << "a blurred pixel at " << x << ", " << y;
+            }
+}
+
+TEST(FontFile, TheLongestFixedLineFitsTheWindow)
+{
+    GULPO_REQUIRE_DISPLAY();
+    sf::Font font;
+    ASSERT_TRUE(font.loadFromFile(fontPath()));
+    // The game-over screen's rule line, at half size from x 25.
+    sf::Text rule("(all spaces must be filled)", font);
+    rule.setScale(0.5f, 0.5f);
+    rule.setPosition(25.f, 270.f);
+    const sf::FloatRect bounds = rule.getGlobalBounds();
+    EXPECT_LE(bounds.left + bounds.width, 448.f);
+    EXPECT_GE(bounds.left, 25.f);
+}
+
+} // namespace
