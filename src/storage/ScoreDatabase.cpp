@@ -108,6 +108,8 @@ void ScoreDatabase::storeScore(int score, const std::string& playerName)
     } catch (const std::exception& error) {
         // The game goes on to its table whatever happened here.
         writeDiagnostic("Score storage failed:", error.what());
+    } catch (...) {
+        writeDiagnostic("Score storage failed:", "");
     }
 }
 
