@@ -9,6 +9,7 @@
 
 #include <SFML/Graphics.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -147,7 +148,9 @@ sf::Vector2f drawSheet(sf::RenderTarget& target, const sf::Font& font, const std
     sprite.setScale(scale, scale);
     sprite.setPosition(top);
     target.draw(sprite);
-    return {size.x, size.y + 20.f};
+    // The label may be wider than a small picture; keep neighbours clear of both.
+    const float label = 15.f * static_cast<float>(name.size());
+    return {std::max(size.x, label), size.y + 20.f};
 }
 
 } // namespace
@@ -166,7 +169,7 @@ int main(int argc, char** argv)
 
     const float gap = 24.f;
     const unsigned width = static_cast<unsigned>(6.f * (static_cast<float>(WINDOW.x) + gap) + gap);
-    const unsigned height = 1560;
+    const unsigned height = 1300;
     sf::RenderTexture canvas;
     if (!canvas.create(width, height)) {
         std::cerr << "gulpo-artreview: cannot create the canvas\n";
