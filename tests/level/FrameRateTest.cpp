@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <set>
 #include <string>
 
 namespace {

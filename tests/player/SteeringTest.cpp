@@ -1,6 +1,5 @@
 #include "PlayerFixture.h"
 
-#include <set>
 #include <vector>
 
 namespace {
