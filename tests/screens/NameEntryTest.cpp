@@ -1,8 +1,6 @@
 #include "screens/GameOverScreen.h"
 #include "support/Display.h"
 
-#include <SFML/Window/Context.hpp>
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,10 +54,8 @@ struct EntryCase {
 
 TEST(NameEntry, EventsFillTheSlotsAndConfirmOnlyAFullName)
 {
-    // The screen's textures need a graphics context even unloaded; one kept open spares
-    // a new one for every case.
+    // The screen's textures need a graphics context even while nothing is loaded.
     GULPO_REQUIRE_DISPLAY();
-    sf::Context context;
     const std::vector<EntryCase> cases{
         {"nothing typed", {}, "_ _ _", 0, false, "old"},
         {"letters keep their case", typedText("aBc"), "a B c", 3, false, "old"},
