@@ -19,12 +19,13 @@ struct Tile {
     int column;
 };
 
-bool open(const Maze& maze, Tile tile)
+// Ghosts pass the Door on their way out of the house; the character never does.
+bool open(const Maze& maze, Tile tile, bool doorPasses = false)
 {
     if (tile.row < 0 || tile.row >= MAZE_ROWS)
         return false;
     const TileType type = maze.grid[static_cast<std::size_t>(tile.row * MAZE_COLUMNS + tile.column)];
-    return type != InnerWall && type != OuterWall && type != Door;
+    return type != InnerWall && type != OuterWall && (type != Door || doorPasses);
 }
 
 // Neighbour in direction d; the tunnel row joins the two sides.
@@ -77,7 +78,7 @@ Marks dangerZone(const Level& level)
         if (ghost.frightened || ghost.eaten)
             continue;
         const Tile start = tileOf(ghost.x, ghost.y);
-        if (!open(level.maze, start))
+        if (!open(level.maze, start, true))
             continue;
         Marks distance;
         distance.fill(-1);
@@ -91,7 +92,7 @@ Marks dangerZone(const Level& level)
                 continue;
             for (int d = 0; d < 4; ++d) {
                 const Tile next = neighbour(tile, d);
-                if (open(level.maze, next) && distance[at(next)] < 0) {
+                if (open(level.maze, next, true) && distance[at(next)] < 0) {
                     distance[at(next)] = distance[at(tile)] + 1;
                     queue.push_back(next);
                 }

@@ -73,6 +73,8 @@ TEST(Soak, RandomPlayKeepsEveryRuleOverManyGamesAndLevels)
     GULPO_REQUIRE_DISPLAY();
     const std::uint64_t seed = numberFromEnvironment("GULPO_SOAK_SEED", DEFAULT_SEED);
     const long target = static_cast<long>(numberFromEnvironment("GULPO_SOAK_STEPS", DEFAULT_SUB_STEPS));
+    // Printed first, so that a crash can be replayed too.
+    std::cout << "soak seed " << seed << " (replay with GULPO_SOAK_SEED=" << seed << ")" << std::endl;
     std::mt19937_64 random(seed);
     // The frightened ghosts and the fruits draw from the C generator.
     std::srand(static_cast<unsigned>(seed));
