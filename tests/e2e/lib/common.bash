@@ -8,9 +8,12 @@ e2e_fail() {
 
 # Re-runs the calling script under its own X server unless it already has one.
 e2e_with_display() {
+    # Without a sound card OpenAL needs its silent output: probing for a missing device
+    # again and again can crash inside the system's ALSA library.
+    export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
     if [ -z "${GULPO_E2E_INNER:-}" ]; then
         export GULPO_E2E_INNER=1
-        exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+        exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$@"
     fi
 }
 
@@ -66,4 +69,45 @@ e2e_expect_exit() {
 e2e_pixel() {
     local x="$1" y="$2"
     import -window "$E2E_WINDOW" -crop "1x1+$x+$y" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}'
+}
+
+# Mean brightness (0 to 1) of a window rectangle in a fresh screenshot, and of its red
+# channel minus the others (positive where the rectangle is mostly red).
+e2e_brightness() {
+    local w="$1" h="$2" x="$3" y="$4"
+    import -window "$E2E_WINDOW" -crop "${w}x${h}+${x}+${y}" +repage -colorspace sRGB \
+        -format '%[fx:mean]' info:
+}
+
+e2e_redness() {
+    local w="$1" h="$2" x="$3" y="$4"
+    import -window "$E2E_WINDOW" -crop "${w}x${h}+${x}+${y}" +repage -colorspace sRGB \
+        -format '%[fx:mean.r - (mean.g + mean.b) / 2]' info:
+}
+
+# True when the first number is greater than the second.
+e2e_above() {
+    awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'
+}
+
+# Waits up to a number of seconds for a command to succeed, checking twice a second.
+e2e_wait_for() {
+    local seconds="$1"
+    shift
+    local tries=$((seconds * 2))
+    while ((tries-- > 0)); do
+        if "$@"; then return 0; fi
+        if [ -n "${E2E_PID:-}" ] && ! kill -0 "$E2E_PID" 2>/dev/null; then
+            e2e_fail "the game ended unexpectedly"
+        fi
+        sleep 0.5
+    done
+    return 1
+}
+
+e2e_shot() {
+    if [ -n "${GULPO_E2E_SHOTS:-}" ]; then
+        mkdir -p "$GULPO_E2E_SHOTS"
+        import -window "$E2E_WINDOW" "$GULPO_E2E_SHOTS/$1.png"
+    fi
 }
