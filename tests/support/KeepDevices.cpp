@@ -9,8 +9,9 @@
 namespace {
 
 // The graphics and audio libraries open their device when the first resource is made
-// and close it with the last one. Holding one of each for the whole run saves that
-// half second in every test.
+// and close it with the last one. Holding one of each for the whole run of a test
+// executable saves that half second in every test, and keeps the X connection open: an
+// X server that resets when its last client leaves drops a connection made meanwhile.
 class KeepDevices : public ::testing::Environment {
 public:
     void SetUp() override
