@@ -17,11 +17,7 @@ namespace {
 
 std::string fontPath()
 {
-#ifdef GULPO_RUN_DIR
-    return (std::filesystem::path(GULPO_RUN_DIR) / "Assets" / "Fonts" / "GameFont.ttf").string();
-#else
     return (ScratchFolder::runFolder() / "Assets" / "Fonts" / "GameFont.ttf").string();
-#endif
 }
 
 TEST(FontFile, Loads)

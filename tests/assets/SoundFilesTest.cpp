@@ -14,15 +14,9 @@
 
 namespace {
 
-// The test target knows the runnable folder's absolute path; the support library's
-// runFolder() falls back to a path relative to the working folder.
 std::filesystem::path audioFolder()
 {
-#ifdef GULPO_RUN_DIR
-    return std::filesystem::path(GULPO_RUN_DIR) / "Assets" / "Audio";
-#else
     return ScratchFolder::runFolder() / "Assets" / "Audio";
-#endif
 }
 
 struct Samples {

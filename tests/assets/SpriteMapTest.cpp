@@ -14,11 +14,7 @@ namespace {
 
 std::filesystem::path spriteFolder()
 {
-#ifdef GULPO_RUN_DIR
-    return std::filesystem::path(GULPO_RUN_DIR) / "Assets" / "Sprites";
-#else
     return ScratchFolder::runFolder() / "Assets" / "Sprites";
-#endif
 }
 
 enum Side { Up, Right, Left, Down };

@@ -22,11 +22,7 @@ namespace {
 
 std::filesystem::path spriteFolder()
 {
-#ifdef GULPO_RUN_DIR
-    return std::filesystem::path(GULPO_RUN_DIR) / "Assets" / "Sprites";
-#else
     return ScratchFolder::runFolder() / "Assets" / "Sprites";
-#endif
 }
 
 sf::Image load(const std::string& name)
