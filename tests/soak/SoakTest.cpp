@@ -131,8 +131,10 @@ TEST(Soak, RandomPlayKeepsEveryRuleOverManyGamesAndLevels)
               << " frames, " << tally.games << " games over, " << tally.livesLost << " lives lost, "
               << tally.levelsCleared << " levels cleared (highest level " << tally.highestLevel
               << "), best score " << tally.bestScore << "\n";
-    // The run is long enough that games end and mazes get cleared; if not, the driver
+    // A full run is long enough that games end and mazes get cleared; if not, the driver
     // no longer reaches what the soak is meant to cover.
-    EXPECT_GE(tally.games, 10) << "seed " << seed;
-    EXPECT_GE(tally.levelsCleared, 1) << "seed " << seed;
+    if (target >= DEFAULT_SUB_STEPS) {
+        EXPECT_GE(tally.games, 10) << "seed " << seed;
+        EXPECT_GE(tally.levelsCleared, 1) << "seed " << seed;
+    }
 }
