@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <climits>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -142,6 +143,13 @@ bool ScoreDatabase::findPlayerId(const std::string& playerName, int& id)
         }
         execute("SELECT * FROM PLAYERS");
         match = lastMatch(playerName);
+        // A name with a 0 byte is stored whole, but a listing cuts it short at that byte,
+        // so it can never be found there; the insert itself names the new row.
+        const sqlite3_int64 inserted = sqlite3_last_insert_rowid(db);
+        if (match < 0 && playerName.find('\0') != std::string::npos && inserted > 0 && inserted <= INT_MAX) {
+            id = static_cast<int>(inserted);
+            return true;
+        }
         if (match < 0) {
             writeDiagnostic("Score not stored:", "the new player is not listed");
             return false;
