@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int CASES = 600;
+constexpr int CASES = 1500;
 const char* const SCORE_FILE = "Database/highscores.db";
 
 using Bytes = std::vector<char>;

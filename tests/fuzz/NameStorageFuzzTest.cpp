@@ -17,12 +17,11 @@ namespace {
 
 constexpr int NAMES = 100;
 
-// A character the name entry accepts: below 128, and not Backspace, Enter or space. The
-// code 0 is left to its own test below, so that this run covers all the others.
+// A character the name entry accepts: below 128, and not Backspace, Enter or space.
 char nameCharacter(std::mt19937_64& random)
 {
     for (;;) {
-        const int code = std::uniform_int_distribution<int>(1, 127)(random);
+        const int code = std::uniform_int_distribution<int>(0, 127)(random);
         if (code != 8 && code != 13 && code != 32)
             return static_cast<char>(code);
     }
@@ -89,9 +88,9 @@ TEST(NameStorageFuzz, EveryAcceptedNameIsStoredAsTyped)
     EXPECT_TRUE(debug.pieces.empty());
 }
 
-// The name entry accepts the code 0 like any other control code, and SQLite stores the
-// bound name whole; but the player search reads names back through sqlite3_exec, whose
-// values end at the first 0 byte, so such a name is never found and its score is lost.
+// The name entry accepts the code 0 like any other control code. SQLite stores the bound
+// name whole, but listings through sqlite3_exec end at the first 0 byte, so the search
+// for the new player cannot find it there; the score must be stored all the same.
 TEST(NameStorageFuzz, NameWithANulCharacterIsStoredAsTyped)
 {
     ScratchFolder folder;
