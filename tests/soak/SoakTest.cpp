@@ -55,10 +55,12 @@ struct Tally {
     int bestScore = 0;
 };
 
-// What the main menu does before a game: the counters, then the level's setup.
-void startGame(Level& level)
+// What the main menu does before a game: the counters, then the level's setup. The
+// menu always starts at level 1; a later first level lets the run reach the rules of
+// the later levels, which random play seldom gets to.
+void startGame(Level& level, int firstLevel)
 {
-    level.levelNumber = 1;
+    level.levelNumber = firstLevel;
     level.player.lives = 3;
     level.player.direction = Right;
     level.player.score = 0;
@@ -66,15 +68,11 @@ void startGame(Level& level)
     level.setup();
 }
 
-} // namespace
-
-TEST(Soak, RandomPlayKeepsEveryRuleOverManyGamesAndLevels)
+// Plays games from the given level on until the target of play sub-steps is reached,
+// checking the rules after every frame.
+Tally soak(std::uint64_t seed, long target, int firstLevel)
 {
-    GULPO_REQUIRE_DISPLAY();
-    const std::uint64_t seed = numberFromEnvironment("GULPO_SOAK_SEED", DEFAULT_SEED);
-    const long target = static_cast<long>(numberFromEnvironment("GULPO_SOAK_STEPS", DEFAULT_SUB_STEPS));
-    // Printed first, so that a crash can be replayed too.
-    std::cout << "soak seed " << seed << " (replay with GULPO_SOAK_SEED=" << seed << ")" << std::endl;
+    Tally tally;
     std::mt19937_64 random(seed);
     // The frightened ghosts and the fruits draw from the C generator.
     std::srand(static_cast<unsigned>(seed));
@@ -88,9 +86,8 @@ TEST(Soak, RandomPlayKeepsEveryRuleOverManyGamesAndLevels)
     auto level = std::make_unique<Level>();
     Invariants rules;
     KeyDriver driver(random);
-    Tally tally;
 
-    startGame(*level);
+    startGame(*level, firstLevel);
     rules.startGame(*level);
     driver.startGame();
     std::uniform_real_distribution<double> logFrame(std::log(SHORTEST_FRAME), std::log(LONGEST_FRAME));
@@ -111,9 +108,10 @@ TEST(Soak, RandomPlayKeepsEveryRuleOverManyGamesAndLevels)
 
         const std::string fault = rules.check(*level);
         if (!fault.empty()) {
-            FAIL() << "seed " << seed << " (replay with GULPO_SOAK_SEED=" << seed << "): " << fault << "; game "
+            ADD_FAILURE() << "seed " << seed << " (replay with GULPO_SOAK_SEED=" << seed << "): " << fault << "; game "
                    << tally.games + 1 << ", level " << level->levelNumber << ", frame " << tally.frames
                    << ", dt " << dt << " s";
+            return tally;
         }
         tally.livesLost += std::max(0, livesBefore - level->player.lives);
         tally.levelsCleared += level->levelNumber - levelBefore;
@@ -121,7 +119,7 @@ TEST(Soak, RandomPlayKeepsEveryRuleOverManyGamesAndLevels)
         tally.bestScore = std::max(tally.bestScore, level->player.score);
         if (stateChangeRequested) {
             ++tally.games;
-            startGame(*level);
+            startGame(*level, firstLevel);
             rules.startGame(*level);
             driver.startGame();
         }
@@ -131,10 +129,37 @@ TEST(Soak, RandomPlayKeepsEveryRuleOverManyGamesAndLevels)
               << " frames, " << tally.games << " games over, " << tally.livesLost << " lives lost, "
               << tally.levelsCleared << " levels cleared (highest level " << tally.highestLevel
               << "), best score " << tally.bestScore << "\n";
+    return tally;
+}
+
+} // namespace
+
+TEST(Soak, RandomPlayKeepsEveryRuleOverManyGamesAndLevels)
+{
+    GULPO_REQUIRE_DISPLAY();
+    const std::uint64_t seed = numberFromEnvironment("GULPO_SOAK_SEED", DEFAULT_SEED);
+    const long target = static_cast<long>(numberFromEnvironment("GULPO_SOAK_STEPS", DEFAULT_SUB_STEPS));
+    // Printed first, so that a crash can be replayed too.
+    std::cout << "soak seed " << seed << " (replay with GULPO_SOAK_SEED=" << seed << ")" << std::endl;
+    const Tally tally = soak(seed, target, 1);
     // A full run is long enough that games end and mazes get cleared; if not, the driver
     // no longer reaches what the soak is meant to cover.
     if (target >= DEFAULT_SUB_STEPS) {
         EXPECT_GE(tally.games, 10) << "seed " << seed;
         EXPECT_GE(tally.levelsCleared, 1) << "seed " << seed;
+    }
+}
+
+TEST(Soak, GamesStartedAtLaterLevelsKeepEveryRule)
+{
+    // From level 3 on all four ghosts leave the house at once and the third chase lasts
+    // 1033 s; these games start there, for a quarter of the run.
+    GULPO_REQUIRE_DISPLAY();
+    const std::uint64_t seed = numberFromEnvironment("GULPO_SOAK_SEED", DEFAULT_SEED) + 1;
+    const long target = static_cast<long>(numberFromEnvironment("GULPO_SOAK_STEPS", DEFAULT_SUB_STEPS)) / 4;
+    std::cout << "soak seed " << seed << " from level 3" << std::endl;
+    const Tally tally = soak(seed, target, 3);
+    if (target >= DEFAULT_SUB_STEPS / 4) {
+        EXPECT_GE(tally.games, 3) << "seed " << seed;
     }
 }
