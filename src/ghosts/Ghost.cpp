@@ -27,21 +27,6 @@ constexpr Point SCATTER_CORNERS[4] = {{432.0f, 16.0f}, {432.0f, 528.0f}, {0.0f, 
 // Below this distance ghost 3 loses its nerve and makes for its corner.
 constexpr double GHOST3_SHY_DISTANCE = 128.0;
 
-Point moved(float x, float y, Direction d, float by)
-{
-    switch (d) {
-    case Up:
-        return {x, y - by};
-    case Left:
-        return {x - by, y};
-    case Down:
-        return {x, y + by};
-    case Right:
-        return {x + by, y};
-    }
-    return {x, y};
-}
-
 Direction reverseOf(Direction d)
 {
     return static_cast<Direction>((d + 2) % 4);
@@ -111,13 +96,9 @@ void Ghost::update(const Maze& maze, const Player& player, float ghost0X, float 
     updateTarget(player, ghost0X, ghost0Y);
     chooseDirection(maze, dt);
 
-    const Point next = moved(x, y, direction, dt * speed);
-    x = next.x;
+    const sf::Vector2f next = stepped(x, y, direction, dt * speed);
+    x = throughTunnel(next.x);
     y = next.y;
-    if (x < 0.0f)
-        x = 438.0f;
-    else if (x >= 448.0f)
-        x = 0.0f;
 
     bodySprite.setPosition(x, y);
     eyesSprite.setPosition(x, y);
@@ -153,13 +134,15 @@ void Ghost::updateTarget(const Player& player, float ghost0X, float ghost0Y)
     Point target{px, py};
     switch (index) {
     case 1: {
-        const Point pivot = moved(px, py, player.direction, 16.0f);
+        const sf::Vector2f pivot = stepped(px, py, player.direction, 16.0f);
         target = {(pivot.x - ghost0X) + pivot.x, (pivot.y - ghost0Y) + pivot.y};
         break;
     }
-    case 2:
-        target = moved(px, py, player.direction, 48.0f);
+    case 2: {
+        const sf::Vector2f ahead = stepped(px, py, player.direction, 48.0f);
+        target = {ahead.x, ahead.y};
         break;
+    }
     case 3:
         if (distance(x - px, y - py) < GHOST3_SHY_DISTANCE)
             target = corner;
@@ -175,12 +158,7 @@ void Ghost::chooseDirection(const Maze& maze, float dt)
 {
     const Direction reverse = reverseOf(direction);
     const TileType* grid = maze.grid.data();
-    const bool blocked[4] = {
-        probeBlocked(houseMode, x, y - 1.0f, grid),
-        probeBlocked(houseMode, x - 1.0f, y, grid),
-        probeBlocked(houseMode, x, y + 1.0f, grid),
-        probeBlocked(houseMode, x + 1.0f, y, grid),
-    };
+    const std::array<bool, 4> blocked = blockedAround(houseMode, x, y, grid);
     const Direction order[4] = {Up, Left, Down, Right};
 
     if (!frightened) {
@@ -215,6 +193,6 @@ void Ghost::chooseDirection(const Maze& maze, float dt)
 
 float Ghost::distanceAfterStep(Direction d, float dt) const
 {
-    const Point next = moved(x, y, d, dt * speed);
+    const sf::Vector2f next = stepped(x, y, d, dt * speed);
     return static_cast<float>(distance(next.x - targetX, next.y - targetY));
 }

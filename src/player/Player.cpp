@@ -65,12 +65,7 @@ void Player::update(float dt, Maze& maze)
         return;
 
     TileType* grid = maze.grid.data();
-    const std::array<bool, 4> blocked = {
-        probeBlocked(false, x, y - 1.0f, grid),
-        probeBlocked(false, x - 1.0f, y, grid),
-        probeBlocked(false, x, y + 1.0f, grid),
-        probeBlocked(false, x + 1.0f, y, grid),
-    };
+    const std::array<bool, 4> blocked = blockedAround(false, x, y, grid);
 
     // Later keys override earlier ones; a blocked arrow leaves no wish behind.
     const std::array<sf::Keyboard::Key, 4> arrows = {sf::Keyboard::Up, sf::Keyboard::Left,
@@ -81,28 +76,11 @@ void Player::update(float dt, Maze& maze)
     }
 
     if (!blocked[static_cast<std::size_t>(direction)]) {
-        const float step = speed * dt;
-        switch (direction) {
-        case Up:
-            y -= step;
-            break;
-        case Left:
-            x -= step;
-            break;
-        case Down:
-            y += step;
-            break;
-        case Right:
-            x += step;
-            break;
-        }
+        const sf::Vector2f next = stepped(x, y, direction, speed * dt);
+        x = next.x;
+        y = next.y;
     }
-
-    // The side tunnel: leaving on one side brings the character in on the other.
-    if (x < 0.0f)
-        x = 438.0f;
-    else if (x >= 448.0f)
-        x = 0.0f;
+    x = throughTunnel(x);
 
     sprite.setPosition(x, y);
     deathSprite.setPosition(x, y);

@@ -16,6 +16,12 @@ bool probeBlocked(bool doorPasses, float x, float y, const TileType* grid)
     return false;
 }
 
+std::array<bool, 4> blockedAround(bool doorPasses, float x, float y, const TileType* grid)
+{
+    return {probeBlocked(doorPasses, x, y - 1.0f, grid), probeBlocked(doorPasses, x - 1.0f, y, grid),
+            probeBlocked(doorPasses, x, y + 1.0f, grid), probeBlocked(doorPasses, x + 1.0f, y, grid)};
+}
+
 bool probeTiles(bool eat, bool doorPasses, float x, float y, TileType* grid, std::int32_t& score,
                 sf::Sound& chompSound, std::int32_t& pelletsEaten)
 {

@@ -4,6 +4,7 @@
 
 #include <SFML/Audio/Sound.hpp>
 
+#include <array>
 #include <cstdint>
 
 // The one tile test of the game. In test mode (eat false) it tells whether the 16 x 16
@@ -15,3 +16,6 @@ bool probeTiles(bool eat, bool doorPasses, float x, float y, TileType* grid, std
 
 // Test mode without the eating counters, for callers that only ask about walls.
 bool probeBlocked(bool doorPasses, float x, float y, const TileType* grid);
+
+// The one-pixel look-ahead of a mover at (x, y), in the order Up, Left, Down, Right.
+std::array<bool, 4> blockedAround(bool doorPasses, float x, float y, const TileType* grid);
