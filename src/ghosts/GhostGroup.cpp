@@ -56,29 +56,17 @@ void GhostGroup::update(const Maze& maze, Player& player, std::int32_t levelNumb
             ++phaseIndex;
             for (Ghost& ghost : ghosts)
                 ghost.mode = ghost.mode == Scatter ? Chase : Scatter;
-            switch (phaseIndex) {
-            case 1:
-                phaseTimer = chaseDurations[0];
-                break;
-            case 2:
-                phaseTimer = scatterDurations[1];
-                break;
-            case 3:
-                phaseTimer = chaseDurations[1];
-                break;
-            case 4:
-                phaseTimer = scatterDurations[2];
-                break;
-            case 5:
-                phaseTimer = chaseDurations[2];
-                break;
-            case 6:
-                phaseTimer = scatterDurations[3];
-                break;
-            default:
-                // The last switch leaves the ghosts in Chase for good.
-                break;
-            }
+            // Each switch starts the next phase: chase 1, scatter 2, chase 2, scatter 3,
+            // chase 3, scatter 4; the seventh leaves the ghosts in Chase for good.
+            const float nextPhase[8] = {0.0f,
+                                        chaseDurations[0],
+                                        scatterDurations[1],
+                                        chaseDurations[1],
+                                        scatterDurations[2],
+                                        chaseDurations[2],
+                                        scatterDurations[3],
+                                        0.0f};
+            phaseTimer = nextPhase[phaseIndex];
         }
     } else if (phaseTimer > 0.0f) {
         phaseTimer -= dt;
