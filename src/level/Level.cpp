@@ -75,7 +75,7 @@ void Level::update(float dt, bool& stateChangeRequested)
         // Long frames are cut into equal parts so that no step passes over a
         // one-pixel window of the look-ahead, the turns or the house.
         const float playTime = std::min(dt, LONGEST_PLAY_FRAME);
-        const int parts = std::max(1, static_cast<int>(std::ceil(static_cast<double>(playTime) / LONGEST_STEP)));
+        const int parts = playParts(dt);
         const float part = parts == 1 ? playTime : playTime / static_cast<float>(parts);
         for (int i = 0; i < parts; ++i) {
             if (!playStep(part))
@@ -83,6 +83,12 @@ void Level::update(float dt, bool& stateChangeRequested)
         }
     }
     resetAfterDeath(stateChangeRequested);
+}
+
+int Level::playParts(float dt)
+{
+    const float playTime = std::min(dt, LONGEST_PLAY_FRAME);
+    return std::max(1, static_cast<int>(std::ceil(static_cast<double>(playTime) / LONGEST_STEP)));
 }
 
 bool Level::playStep(float dt)

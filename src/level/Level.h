@@ -43,6 +43,9 @@ public:
     // The whole play picture on any target, everything of draw but the display.
     void drawScene(sf::RenderTarget& target, float dt);
 
+    // How many equal parts the play of a frame of dt seconds runs in.
+    static int playParts(float dt);
+
 private:
     // One step of play no longer than 1/128 s; false once the rest of the frame must not run.
     bool playStep(float dt);

@@ -37,14 +37,6 @@ std::uint64_t numberFromEnvironment(const char* name, std::uint64_t fallback)
     return text != nullptr && *text != '\0' ? std::strtoull(text, nullptr, 10) : fallback;
 }
 
-// How many parts the level cuts a play frame into: frames count as at most 0.25 s, and
-// each part lasts at most 1/128 s.
-long partsOf(float dt)
-{
-    const double play = std::min(static_cast<double>(dt), 0.25);
-    return std::max(1L, static_cast<long>(std::ceil(play * 128.0)));
-}
-
 struct Tally {
     long frames = 0;
     long subSteps = 0;
@@ -102,7 +94,7 @@ Tally soak(std::uint64_t seed, long target, int firstLevel)
         ++tally.frames;
         // A frame cut short by a catch or a cleared maze ran at least one part.
         if (playing)
-            tally.subSteps += level->player.dying || level->levelNumber != levelBefore ? 1 : partsOf(dt);
+            tally.subSteps += level->player.dying || level->levelNumber != levelBefore ? 1 : Level::playParts(dt);
         if (level->player.dying)
             level->draw(window, dt);
 
