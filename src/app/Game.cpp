@@ -1,6 +1,6 @@
 #include "app/Game.h"
 
-#include "app/KeyInput.h"
+#include "platform/KeyInput.h"
 
 #include <SFML/System/Clock.hpp>
 

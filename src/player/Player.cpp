@@ -1,6 +1,6 @@
 #include "player/Player.h"
 
-#include "app/KeyInput.h"
+#include "platform/KeyInput.h"
 #include "maze/Maze.h"
 #include "player/ProbeTiles.h"
 

@@ -45,3 +45,29 @@ bool probeTiles(bool eat, bool doorPasses, float x, float y, TileType* grid, std
     }
     return powerEaten;
 }
+
+// The point a mover reaches by going `by` pixels from (x, y) in direction d.
+sf::Vector2f stepped(float x, float y, Direction d, float by)
+{
+    switch (d) {
+    case Up:
+        return {x, y - by};
+    case Left:
+        return {x - by, y};
+    case Down:
+        return {x, y + by};
+    case Right:
+        return {x + by, y};
+    }
+    return {x, y};
+}
+
+// The side tunnel: leaving the window on one side brings a mover in on the other.
+float throughTunnel(float x)
+{
+    if (x < 0.0f)
+        return 438.0f;
+    if (x >= 448.0f)
+        return 0.0f;
+    return x;
+}

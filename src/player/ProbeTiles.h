@@ -1,8 +1,10 @@
 #pragma once
 
 #include "maze/TileType.h"
+#include "player/Direction.h"
 
 #include <SFML/Audio/Sound.hpp>
+#include <SFML/System/Vector2.hpp>
 
 #include <array>
 #include <cstdint>
@@ -19,3 +21,9 @@ bool probeBlocked(bool doorPasses, float x, float y, const TileType* grid);
 
 // The one-pixel look-ahead of a mover at (x, y), in the order Up, Left, Down, Right.
 std::array<bool, 4> blockedAround(bool doorPasses, float x, float y, const TileType* grid);
+
+// The point a mover reaches by going `by` pixels from (x, y) in direction d.
+sf::Vector2f stepped(float x, float y, Direction d, float by);
+
+// The side tunnel: leaving the window on one side brings a mover in on the other.
+float throughTunnel(float x);

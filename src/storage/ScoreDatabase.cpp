@@ -1,6 +1,6 @@
 #include "storage/ScoreDatabase.h"
 
-#include "app/DebugOutput.h"
+#include "platform/DebugOutput.h"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "app/DebugOutput.h"
+#include "platform/DebugOutput.h"
 
 #include <cstdio>
 #include <utility>

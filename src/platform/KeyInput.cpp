@@ -1,4 +1,4 @@
-#include "app/KeyInput.h"
+#include "platform/KeyInput.h"
 
 #include <utility>
 
