@@ -1,6 +1,6 @@
 #include "BenchSupport.h"
 
-#include "app/KeyInput.h"
+#include "platform/KeyInput.h"
 #include "level/Level.h"
 
 #include <unistd.h>

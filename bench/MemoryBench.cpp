@@ -4,7 +4,7 @@
 #include "BenchSupport.h"
 
 #include "app/Game.h"
-#include "app/KeyInput.h"
+#include "platform/KeyInput.h"
 
 #include <benchmark/benchmark.h>
 

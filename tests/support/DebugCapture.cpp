@@ -1,6 +1,6 @@
 #include "support/DebugCapture.h"
 
-#include "app/DebugOutput.h"
+#include "platform/DebugOutput.h"
 
 DebugCapture::DebugCapture()
 {

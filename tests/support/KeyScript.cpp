@@ -1,6 +1,6 @@
 #include "support/KeyScript.h"
 
-#include "app/KeyInput.h"
+#include "platform/KeyInput.h"
 
 KeyScript::KeyScript()
 {
