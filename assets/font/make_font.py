@@ -2,22 +2,30 @@
 
 usage: /usr/bin/python3 make_font.py glyphs.txt GameFont.ttf
 
-Every glyph pixel becomes a square of 100 font units; the em is 1000 units, that is 10
-pixels of the grid, and every glyph advances one em. At the game's character size of 30
-each grid pixel is exactly 3 screen pixels, so the letters render crisp. A glyph grid is
-7 columns wide and stands one pixel in from the left of its em; rows 0 to 6 lie above
-the baseline and rows 7 and 8 below it.
+Every glyph pixel becomes a square of 100 font units and the em is 750 units, so at the
+game's character size of 30 a grid pixel is exactly 4 screen pixels. The game draws its
+texts at scales 0.5, 0.75, 1 and 1.5 without rounding and with smoothed glyph textures, so
+4 is the smallest grid on which every pixel edge stays on a whole screen pixel at 0.5 and
+0.75 (2 and 3 screen pixels). Every glyph advances 6 grid pixels; its 5 columns stand one
+pixel in from the left. Rows 0 to 6 lie above the baseline and rows 7 and 8 below it, all
+raised by half a grid pixel: the baseline sits 30 x scale below a text's position, which
+is a half pixel at scale 0.75, and the raise puts the row edges back on whole pixels.
 """
 import sys
 
 import fontforge
 
 UNIT = 100
-EM = 10 * UNIT
-ASCENT = 8 * UNIT
-DESCENT = 2 * UNIT
+EM = 750
+COLUMNS = 5
+ROWS = 9
+ADVANCE = 6 * UNIT
 LEFT = 1 * UNIT
 ROWS_ABOVE_BASELINE = 7
+RAISE = UNIT // 2
+# The grid's full height, for the line metrics: its top and its lowest row.
+ASCENT = ROWS_ABOVE_BASELINE * UNIT + RAISE
+DESCENT = (ROWS - ROWS_ABOVE_BASELINE) * UNIT - RAISE
 
 
 def read_glyphs(path):
@@ -35,8 +43,11 @@ def read_glyphs(path):
         char = " " if name == "space" else name
         if len(char) != 1:
             sys.exit("%s:%d: a glyph is named by one character or 'space'" % (path, i))
-        glyphs[char] = lines[i:i + 9]
-        i += 9
+        rows = lines[i:i + ROWS]
+        if len(rows) != ROWS or any(len(r) != COLUMNS or set(r) - set(".#") for r in rows):
+            sys.exit("%s:%d: a glyph is %d rows of %d '.' or '#'" % (path, i, ROWS, COLUMNS))
+        glyphs[char] = rows
+        i += ROWS
     return glyphs
 
 
@@ -58,9 +69,11 @@ def main():
 
     font = fontforge.font()
     font.encoding = "UnicodeFull"
-    font.em = EM
-    font.ascent = ASCENT
+    # The em is fixed by the grid; ascent and descent only split it (fontforge keeps
+    # their sum equal to the em). The line metrics below cover the whole grid.
+    font.ascent = EM - DESCENT
     font.descent = DESCENT
+    font.em = EM
     font.fontname = "GulpoPixel"
     font.familyname = "Gulpo Pixel"
     font.fullname = "Gulpo Pixel"
@@ -79,13 +92,13 @@ def main():
     font.hhea_linegap = 0
 
     notdef = font.createChar(-1, ".notdef")
-    notdef.width = EM
+    notdef.width = ADVANCE
     for code in range(32, 127):
         char = chr(code)
         glyph = font.createChar(code)
         pen = glyph.glyphPen()
         for row, cells in enumerate(glyphs[char]):
-            bottom = (ROWS_ABOVE_BASELINE - 1 - row) * UNIT
+            bottom = (ROWS_ABOVE_BASELINE - 1 - row) * UNIT + RAISE
             for column, cell in enumerate(cells):
                 if cell == "#":
                     square(pen, LEFT + column * UNIT, bottom)
@@ -94,7 +107,7 @@ def main():
             # Merge the squares into outlines: a smaller file, the same picture.
             glyph.removeOverlap()
             glyph.simplify()
-        glyph.width = EM
+        glyph.width = ADVANCE
     font.generate(target, flags=("opentype",))
 
 

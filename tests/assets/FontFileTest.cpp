@@ -10,8 +10,9 @@
 #include <filesystem>
 #include <string>
 
-// The game's font: every printable ASCII character, all one em wide, on a pixel grid
-// that lands on whole screen pixels at the game's one character size, 30.
+// The game's font: every printable ASCII character, all one width, on a pixel grid of
+// 4 screen pixels at the game's one character size, 30, so that it stays on whole
+// screen pixels at the half and three-quarter sizes the game draws it at.
 
 namespace {
 
@@ -26,22 +27,24 @@ TEST(FontFile, Loads)
     EXPECT_TRUE(font.loadFromFile(fontPath()));
 }
 
-TEST(FontFile, EveryPrintableCharacterIsOneEmWideAndOnTheGrid)
+TEST(FontFile, EveryPrintableCharacterIsSixGridPixelsWideAndOnTheGrid)
 {
     GULPO_REQUIRE_DISPLAY();
     sf::Font font;
     ASSERT_TRUE(font.loadFromFile(fontPath()));
     for (sf::Uint32 code = 32; code < 127; ++code) {
         const sf::Glyph& glyph = font.getGlyph(code, 30, false);
-        EXPECT_EQ(glyph.advance, 30.f) << "character " << code;
+        EXPECT_EQ(glyph.advance, 24.f) << "character " << code;
         if (code == 32)
             continue;
         EXPECT_GT(glyph.bounds.width, 0.f) << "character " << static_cast<char>(code) << " has no picture";
-        // One glyph pixel is three screen pixels: every edge lies on that grid.
-        for (float edge : {glyph.bounds.left, glyph.bounds.top, glyph.bounds.width, glyph.bounds.height})
-            EXPECT_EQ(static_cast<int>(edge) % 3, 0) << "character " << static_cast<char>(code);
+        // One glyph pixel is four screen pixels: every edge lies on that grid, and the rows
+        // stand half a grid pixel above the baseline.
+        for (float edge : {glyph.bounds.left, glyph.bounds.top + 2.f, glyph.bounds.width, glyph.bounds.height})
+            EXPECT_EQ(static_cast<int>(edge) % 4, 0) << "character " << static_cast<char>(code);
     }
-    EXPECT_EQ(font.getLineSpacing(30), 30.f);
+    // Nine rows of four pixels.
+    EXPECT_EQ(font.getLineSpacing(30), 36.f);
 }
 
 TEST(FontFile, GlyphsRenderWithoutHalfToneEdges)

@@ -33,8 +33,9 @@ struct Grid {
     int height() const { return static_cast<int>(rows.size()); }
 };
 
-// A glyph of the font: rows of '#' (ink) and '.' (empty), GLYPH_COLUMNS wide and
-// GLYPH_ROWS high; rows 0 to 6 stand on the baseline, rows 7 and 8 hang below it.
+// A letter of the pictures (art/lettering.txt): rows of '#' (ink) and '.' (empty),
+// GLYPH_COLUMNS wide and GLYPH_ROWS high; rows 0 to 6 stand on the baseline, rows 7
+// and 8 hang below it.
 constexpr int GLYPH_COLUMNS = 7;
 constexpr int GLYPH_ROWS = 9;
 using Glyph = std::vector<std::string>;

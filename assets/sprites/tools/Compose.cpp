@@ -105,8 +105,8 @@ GridLook lookOf(const Step& step)
     return look;
 }
 
-// Text lettered with the font's own glyph grids. The advance is in glyph pixels: 8 sets
-// the letters one pixel apart, 10 is the spacing of the font file.
+// Text lettered with the grids of art/lettering.txt. The advance is in grid pixels: 8 sets
+// the letters one pixel apart.
 void drawText(const ArtSource& source, sf::Image& target, const Step& step)
 {
     int x = number(step, 1);

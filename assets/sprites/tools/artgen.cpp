@@ -1,5 +1,5 @@
 // Builds the game's pictures from the text sources:
-//   gulpo-artgen <palette> <glyphs> <sprites dir> <icons dir> <sheet>...
+//   gulpo-artgen <palette> <lettering> <sprites dir> <icons dir> <sheet>...
 // Writes every image the sheets describe into the sprites folder and the desktop icons
 // into <icons dir>/hicolor/<N>x<N>/apps/gulpo.png. Needs no display.
 
