@@ -71,13 +71,23 @@ TEST_F(SpriteMap, HasThreeRowsOfSixteenPieces)
     EXPECT_EQ(sheet.getSize(), sf::Vector2u(256, 48));
 }
 
-TEST_F(SpriteMap, WallPiecesReachExactlyTheEdgesTheirLineCrosses)
+// The border's rail is as wide as its tile, so an inner wall that runs into it meets it
+// without a gap: along a side it runs beside (a side next to one it crosses) it reaches
+// the edge too. The inner line keeps clear of every side it does not cross.
+bool railRunsBeside(int mask, Side side)
+{
+    const bool vertical = side == Up || side == Down;
+    return vertical ? lineCrosses(mask, Left) || lineCrosses(mask, Right)
+                    : lineCrosses(mask, Up) || lineCrosses(mask, Down);
+}
+
+TEST_F(SpriteMap, WallPiecesReachExactlyTheEdgesTheirLineCrossesOrTheRailRunsBeside)
 {
     for (int row : {0, 1})
         for (int mask = 0; mask < 16; ++mask)
             for (Side side : {Up, Right, Left, Down}) {
                 const bool crosses = lineCrosses(mask, side);
-                EXPECT_EQ(touches(row, mask, side), crosses)
+                EXPECT_EQ(touches(row, mask, side), crosses || (row == 0 && railRunsBeside(mask, side)))
                     << (row == 0 ? "outer" : "inner") << " piece " << mask << " side " << side;
                 if (crosses) {
                     // The line crosses at the middle of the side, where the neighbour's line arrives.
