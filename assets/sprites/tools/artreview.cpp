@@ -74,10 +74,11 @@ void drawPlay(sf::RenderTarget& target, const sf::Font& font)
     target.draw(centred(eyes, {48, 0, 16, 16}, 1.f, {120.f, 488.f}));
     target.draw(centred(fruit, {0, 0, 16, 16}, 1.5f, {230.f, 314.f}));
     target.draw(centred(hero, {48, 48, 16, 16}, 1.f, maze.playerStart));
+    // The life icons and the HUD where the level puts them.
     for (int i = 0; i < 3; ++i)
-        target.draw(centred(hero, {48, 16, 16, 16}, 1.f, {20.f + 20.f * static_cast<float>(i), 552.f}));
-    target.draw(text(font, "SCORE: 1230", sf::Color::White, 0.5f, {10.f, 4.f}));
-    target.draw(text(font, "LEVEL: 1", sf::Color::White, 0.5f, {300.f, 4.f}));
+        target.draw(centred(hero, {48, 16, 16, 16}, 1.f, {28.f + 20.f * static_cast<float>(i), 538.f}));
+    target.draw(text(font, "Score: 1230", sf::Color::White, 0.5f, {0.f, 0.f}));
+    target.draw(text(font, "Level: 1", sf::Color::White, 0.5f, {250.f, 0.f}));
 }
 
 void drawMenu(sf::RenderTarget& target, bool playSelected)
