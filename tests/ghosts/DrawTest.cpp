@@ -1,6 +1,8 @@
 #include "GhostFixture.h"
 
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Audio/Music.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 
 #include <filesystem>
@@ -84,6 +86,37 @@ protected:
 };
 
 } // namespace
+
+// With the built assets in place, every sheet and sound of the group really loads.
+TEST(GhostAssets, SetupLoadsBothSheetsAndBothSounds)
+{
+    GULPO_REQUIRE_DISPLAY();
+    ScratchFolder folder;
+    Maze maze;
+    maze.load();
+    const auto group = std::make_unique<GhostGroup>();
+    group->setup(maze.ghostStarts, 1);
+
+    sf::Image body;
+    ASSERT_TRUE(body.loadFromFile("Assets/Sprites/Ghosts.png"));
+    sf::Image eyes;
+    ASSERT_TRUE(eyes.loadFromFile("Assets/Sprites/Ghost Eyes.png"));
+    for (const Ghost& ghost : group->ghosts) {
+        EXPECT_EQ(ghost.bodyTexture.getSize(), body.getSize());
+        EXPECT_EQ(ghost.eyesTexture.getSize(), eyes.getSize());
+        EXPECT_EQ(ghost.bodySprite.getTexture(), &ghost.bodyTexture);
+        EXPECT_EQ(ghost.eyesSprite.getTexture(), &ghost.eyesTexture);
+    }
+
+    sf::SoundBuffer eatGhost;
+    ASSERT_TRUE(eatGhost.loadFromFile("Assets/Audio/gulpo_eatghost.wav"));
+    EXPECT_EQ(group->eatGhostBuffer.getSampleCount(), eatGhost.getSampleCount());
+    EXPECT_EQ(group->eatGhostSound.getBuffer(), &group->eatGhostBuffer);
+    sf::Music death;
+    ASSERT_TRUE(death.openFromFile("Assets/Audio/gulpo_death.wav"));
+    EXPECT_GT(death.getDuration(), sf::Time::Zero);
+    EXPECT_EQ(group->deathMusic.getDuration(), death.getDuration());
+}
 
 TEST_F(GhostTest, SetupSetsTheRectanglesAndKeepsTheAnimation)
 {

@@ -199,22 +199,28 @@ TEST_F(GhostTest, AFrightenedGhostInADeadEndTurnsBackAfterOneDraw)
     EXPECT_EQ(std::rand(), second);
 }
 
-TEST_F(GhostTest, StepsAndWrapsThroughTheTunnel)
+// Row 14 is the tunnel row; a step of exactly one pixel lands on the boundaries themselves.
+TEST_F(GhostTest, StepsAndWrapsThroughTheTunnelBelowZeroAndFrom448)
 {
-    // Row 14 is the tunnel row.
-    Ghost& left = place(0, 0.25f, 264.0f, Left);
-    left.speed = 60.0f;
-    left.frightened = true;
-    left.update(*maze, *player, 0.0f, 0.0f, 0.75f / 60.0f);
-    EXPECT_EQ(left.direction, Left);
-    EXPECT_EQ(left.x, 438.0f);
-    EXPECT_EQ(left.bodySprite.getPosition(), sf::Vector2f(438.0f, 264.0f));
-    EXPECT_EQ(left.eyesSprite.getPosition(), sf::Vector2f(438.0f, 264.0f));
-
-    Ghost& right = place(1, 447.5f, 264.0f, Right);
-    right.frightened = true;
-    player->powerTimer = 5.0f;
-    right.update(*maze, *player, 0.0f, 0.0f, 0.5f / 40.0f);
-    EXPECT_EQ(right.direction, Right);
-    EXPECT_EQ(right.x, 0.0f);
+    struct Case {
+        float startX;
+        Direction heading;
+        float expectedX;
+    };
+    const Case cases[] = {
+        {0.5f, Left, 438.0f},    // just below 0
+        {1.0f, Left, 0.0f},      // exactly 0 stays
+        {447.0f, Right, 0.0f},   // exactly 448 wraps
+        {446.5f, Right, 447.5f}, // just short of 448 stays
+    };
+    for (const Case& c : cases) {
+        Ghost& ghost = place(0, c.startX, 264.0f, c.heading);
+        ghost.speed = 64.0f;
+        ghost.update(*maze, *player, 0.0f, 0.0f, 1.0f / 64.0f);
+        EXPECT_EQ(ghost.direction, c.heading) << "from " << c.startX;
+        EXPECT_EQ(ghost.x, c.expectedX) << "from " << c.startX;
+        EXPECT_EQ(ghost.y, 264.0f) << "from " << c.startX;
+        EXPECT_EQ(ghost.bodySprite.getPosition(), sf::Vector2f(c.expectedX, 264.0f)) << "from " << c.startX;
+        EXPECT_EQ(ghost.eyesSprite.getPosition(), sf::Vector2f(c.expectedX, 264.0f)) << "from " << c.startX;
+    }
 }

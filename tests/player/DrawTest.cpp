@@ -1,6 +1,52 @@
 #include "PlayerFixture.h"
 
+#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
+
+namespace {
+
+// The size of a picture as read straight from its file; never zero for a real sheet.
+sf::Vector2u sizeOnDisk(const char* path)
+{
+    sf::Image image;
+    EXPECT_TRUE(image.loadFromFile(path)) << path;
+    return image.getSize();
+}
+
+sf::Uint64 samplesOnDisk(const char* path)
+{
+    sf::SoundBuffer buffer;
+    EXPECT_TRUE(buffer.loadFromFile(path)) << path;
+    return buffer.getSampleCount();
+}
+
+} // namespace
+
+// The fixture works in a folder holding the built assets: every file must really load.
+TEST_F(PlayerTest, SetupLoadsBothSheetsAndBothSounds)
+{
+    EXPECT_EQ(player->texture.getSize(), sizeOnDisk("Assets/Sprites/Gulpo.png"));
+    EXPECT_EQ(player->deathTexture.getSize(), sizeOnDisk("Assets/Sprites/Gulpo Death.png"));
+    EXPECT_NE(player->texture.getSize(), player->deathTexture.getSize());
+    EXPECT_EQ(player->sprite.getTexture(), &player->texture);
+    EXPECT_EQ(player->deathSprite.getTexture(), &player->deathTexture);
+
+    EXPECT_EQ(player->chompBuffer.getSampleCount(), samplesOnDisk("Assets/Audio/gulpo_chomp.wav"));
+    EXPECT_EQ(player->eatFruitBuffer.getSampleCount(), samplesOnDisk("Assets/Audio/gulpo_eatfruit.wav"));
+    EXPECT_NE(player->chompBuffer.getSampleCount(), player->eatFruitBuffer.getSampleCount());
+    EXPECT_EQ(player->chompSound.getBuffer(), &player->chompBuffer);
+    EXPECT_EQ(player->eatFruitSound.getBuffer(), &player->eatFruitBuffer);
+}
+
+// The dying animation is drawn exactly where the character was.
+TEST_F(PlayerTest, DyingPictureIsCentredOnTheCharacter)
+{
+    placeAt(100.5f, 120.0f, Right);
+    player->update(0.01f, *maze);
+    EXPECT_EQ(player->deathSprite.getPosition(), player->sprite.getPosition());
+    EXPECT_EQ(player->deathSprite.getOrigin(), sf::Vector2f(8.0f, 8.0f));
+    EXPECT_EQ(player->sprite.getOrigin(), sf::Vector2f(8.0f, 8.0f));
+}
 
 TEST_F(PlayerTest, SetupSpeedsByLevelAndLeavesTheGameCountersAlone)
 {

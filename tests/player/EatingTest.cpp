@@ -41,6 +41,31 @@ TEST_F(PlayerTest, TileReachedByTwoProbesIsEatenOnce)
     EXPECT_TRUE(probeTiles(true, false, centreX(13), centreY(23), maze->grid.data(), score, chomp, eaten));
     EXPECT_EQ(score, 60);
     EXPECT_EQ(eaten, 2);
+
+    // A power pellet under the first probe still counts when a plain one follows.
+    tile(23, 12) = PowerPellet;
+    tile(23, 13) = Pellet;
+    EXPECT_TRUE(probeTiles(true, false, centreX(13) - 1.0f, centreY(23), maze->grid.data(), score, chomp, eaten));
+    EXPECT_EQ(score, 120);
+    EXPECT_EQ(eaten, 4);
+}
+
+// The chomp starts half a second into its sound, at every bite.
+TEST_F(PlayerTest, EatingPlaysTheChompFromHalfASecondIn)
+{
+    ASSERT_GT(player->chompBuffer.getDuration(), sf::seconds(0.6f));
+    placeAt(208.0f, centreY(23), Left);
+    player->update(0.001f, *maze);
+    ASSERT_EQ(player->score, 10);
+    EXPECT_EQ(player->chompSound.getStatus(), sf::Sound::Playing);
+    EXPECT_GE(player->chompSound.getPlayingOffset(), sf::seconds(0.5f));
+    EXPECT_LT(player->chompSound.getPlayingOffset(), sf::seconds(0.6f));
+
+    // A wall in the way eats nothing and plays nothing.
+    player->chompSound.stop();
+    placeAt(centreX(13), centreY(23), Up);
+    player->update(0.001f, *maze);
+    EXPECT_EQ(player->chompSound.getStatus(), sf::Sound::Stopped);
 }
 
 TEST_F(PlayerTest, TestModeFindsWallsAndTheDoorButNotCorners)

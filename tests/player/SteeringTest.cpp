@@ -82,8 +82,9 @@ TEST_F(PlayerTest, ArrowReleasedBeforeTheWindowMissesTheTurn)
 {
     placeAt(centreX(13), centreY(23), Left);
     keys.press(sf::Keyboard::Up);
-    while (player->sprite.getPosition().x > 202.0f)
+    for (int i = 0; i < 2000 && player->sprite.getPosition().x > 202.0f; ++i)
         player->update(0.001f, *maze);
+    ASSERT_LE(player->sprite.getPosition().x, 202.0f);
     keys.release(sf::Keyboard::Up);
     run(0.3f);
     EXPECT_EQ(player->direction, Left);
@@ -122,30 +123,46 @@ TEST_F(PlayerTest, DoorBlocksThePlayer)
     EXPECT_FLOAT_EQ(player->x, centreX(13));
 }
 
-TEST_F(PlayerTest, TunnelWrapsLeftTo438AndRightTo0)
+// A step of exactly one pixel (64 px/s for 1/64 s) lands on the boundaries themselves.
+TEST_F(PlayerTest, TunnelWrapsBelowZeroTo438AndFrom448To0)
 {
     struct Case {
         float startX;
         Direction heading;
-        float wrappedX;
+        float dt;
+        float expectedX;
     };
-    for (const Case& c : {Case{0.3f, Left, 438.0f}, Case{447.7f, Right, 0.0f}}) {
+    const Case cases[] = {
+        {0.3f, Left, 0.01f, 438.0f},           // just below 0
+        {1.0f, Left, 1.0f / 64.0f, 0.0f},      // exactly 0 stays
+        {447.0f, Right, 1.0f / 64.0f, 0.0f},   // exactly 448 wraps
+        {446.5f, Right, 1.0f / 64.0f, 447.5f}, // just short of 448 stays
+        {447.7f, Right, 0.01f, 0.0f},
+    };
+    for (const Case& c : cases) {
         placeAt(c.startX, centreY(14), c.heading);
-        player->update(0.01f, *maze);
-        EXPECT_FLOAT_EQ(player->x, c.wrappedX);
-        EXPECT_FLOAT_EQ(player->sprite.getPosition().x, c.wrappedX);
-        EXPECT_FLOAT_EQ(player->deathSprite.getPosition().x, c.wrappedX);
-        EXPECT_EQ(player->direction, c.heading);
+        player->update(c.dt, *maze);
+        EXPECT_EQ(player->x, c.expectedX) << "from " << c.startX;
+        EXPECT_EQ(player->sprite.getPosition().x, c.expectedX) << "from " << c.startX;
+        EXPECT_EQ(player->deathSprite.getPosition().x, c.expectedX) << "from " << c.startX;
+        EXPECT_EQ(player->y, centreY(14)) << "from " << c.startX;
+        EXPECT_EQ(player->direction, c.heading) << "from " << c.startX;
     }
 }
 
 TEST_F(PlayerTest, TunnelEndsNeverBlock)
 {
+    // One second at 64 px/s from either end crosses the wrap and keeps going.
     placeAt(4.0f, centreY(14), Left);
     run(1.0f);
+    EXPECT_EQ(player->direction, Left);
+    EXPECT_FLOAT_EQ(player->y, centreY(14));
+    EXPECT_GT(player->x, 438.0f - 70.0f);
+    EXPECT_LT(player->x, 438.0f - 50.0f);
+
     placeAt(444.0f, centreY(14), Right);
     run(1.0f);
-    // One second at 64 px/s from either end crosses the wrap and keeps going.
+    EXPECT_EQ(player->direction, Right);
     EXPECT_FLOAT_EQ(player->y, centreY(14));
     EXPECT_GT(player->x, 50.0f);
     EXPECT_LT(player->x, 70.0f);
