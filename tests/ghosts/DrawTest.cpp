@@ -118,11 +118,42 @@ TEST(GhostAssets, SetupLoadsBothSheetsAndBothSounds)
     EXPECT_EQ(group->deathMusic.getDuration(), death.getDuration());
 }
 
+TEST(GhostAssets, EatingAGhostAndBeingCaughtPlayTheirSounds)
+{
+    GULPO_REQUIRE_DISPLAY();
+    ScratchFolder folder;
+    Maze maze;
+    maze.load();
+    const auto player = std::make_unique<Player>();
+    const auto group = std::make_unique<GhostGroup>();
+    group->setup(maze.ghostStarts, 1);
+    player->x = group->ghosts[0].x;
+    player->y = group->ghosts[0].y;
+
+    group->ghosts[0].frightened = true;
+    group->checkCollision(*player, 0);
+    ASSERT_TRUE(group->ghosts[0].eaten);
+    EXPECT_EQ(group->eatGhostSound.getStatus(), sf::Sound::Playing);
+    EXPECT_EQ(group->deathMusic.getStatus(), sf::Music::Stopped);
+
+    group->ghosts[0].eaten = false;
+    group->checkCollision(*player, 0);
+    ASSERT_TRUE(player->dying);
+    EXPECT_EQ(group->deathMusic.getStatus(), sf::Music::Playing);
+    group->deathMusic.stop();
+}
+
 TEST_F(GhostTest, SetupSetsTheRectanglesAndKeepsTheAnimation)
 {
     group->ghosts[2].animationFrame = 0;
     group->ghosts[2].animationTimer = 0.1f;
+    group->ghosts[1].frightened = true;
+    group->ghosts[3].eaten = true;
+    group->flashTimer = 0.1f;
+    group->flashOn = true;
     group->setup(maze->ghostStarts, 2);
+    EXPECT_EQ(group->flashTimer, 0.25f);
+    EXPECT_TRUE(group->flashOn);
     for (int i = 0; i < 4; ++i) {
         const Ghost& ghost = group->ghosts[i];
         EXPECT_EQ(ghost.bodySprite.getTextureRect(), sf::IntRect(0, 16 * i, 16, 16));
@@ -140,6 +171,8 @@ TEST_F(GhostTest, SetupSetsTheRectanglesAndKeepsTheAnimation)
         EXPECT_EQ(ghost.eatenSpeed, 100.0f);
         EXPECT_EQ(ghost.targetX, 216.0f);
         EXPECT_EQ(ghost.targetY, 216.0f);
+        EXPECT_FALSE(ghost.frightened);
+        EXPECT_FALSE(ghost.eaten);
     }
     EXPECT_EQ(group->ghosts[2].animationFrame, 0);
     EXPECT_EQ(group->ghosts[2].animationTimer, 0.1f);

@@ -32,6 +32,8 @@ TEST_P(States, FollowThePowerTimer)
     EXPECT_EQ(ghost.eaten, c.expectEaten) << c.name;
     EXPECT_EQ(ghost.speed, c.expectSpeed) << c.name;
     EXPECT_EQ(ghost.direction, Left) << c.name;
+    // The step of this very frame already goes at the new speed.
+    EXPECT_EQ(ghost.x, 56.0f - c.expectSpeed / 128.0f) << c.name;
     if (c.eaten) {
         EXPECT_TRUE(ghost.houseMode) << c.name;
         EXPECT_EQ(ghost.targetX, 216.0f) << c.name;
@@ -156,6 +158,18 @@ INSTANTIATE_TEST_SUITE_P(Table, Touch,
                                            TouchCase{-16.0f, 0.0f, false}, TouchCase{-15.9f, 0.0f, true},
                                            TouchCase{0.0f, 16.0f, false}, TouchCase{0.0f, -15.9f, true},
                                            TouchCase{15.9f, 15.9f, true}, TouchCase{15.9f, -16.0f, false}));
+
+// The touch test comes after the ghost's step: a ghost that steps into range catches at once.
+TEST_F(GhostTest, AGhostSteppingIntoRangeCatchesInTheSameFrame)
+{
+    player->x = 56.0f;
+    player->y = 120.0f;
+    place(0, 56.0f - 16.25f, 120.0f, Right);
+    updateGroup(1.0f / 128.0f);
+    ASSERT_LT(56.0f - group->ghosts[0].x, 16.0f);
+    EXPECT_TRUE(player->dying);
+    EXPECT_EQ(player->lives, 2);
+}
 
 TEST_F(GhostTest, EyesTouchingThePlayerDoNothing)
 {

@@ -129,6 +129,37 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"strictly nearer right", Up, {CROSS_X + 50, CROSS_Y - 49}, Right},
                       ChoiceCase{"never straight back", Up, {CROSS_X, CROSS_Y + 10}, Left}));
 
+// The target of this frame decides the way taken in this frame.
+TEST_F(GhostTest, ChoosesTheWayTowardsTheTargetOfThisFrame)
+{
+    Ghost& ghost = place(0, CROSS_X, CROSS_Y, Up);
+    ghost.mode = Chase;
+    ghost.targetX = CROSS_X + 300.0f;
+    ghost.targetY = CROSS_Y;
+    player->x = CROSS_X - 64.0f;
+    player->y = CROSS_Y;
+    ghost.update(*maze, *player, 0.0f, 0.0f, 1.0f / 128.0f);
+    EXPECT_EQ(ghost.targetX, CROSS_X - 64.0f);
+    EXPECT_EQ(ghost.direction, Left);
+}
+
+// Ghost 1 mirrors ghost 0 as it stood before any ghost moved in the frame.
+TEST_F(GhostTest, GhostOneMirrorsGhostZerosPlaceFromBeforeTheFrame)
+{
+    for (Ghost& ghost : group->ghosts)
+        ghost.mode = Chase;
+    Ghost& ghost0 = place(0, 56.0f, 120.0f, Left);
+    Ghost& ghost1 = place(1, CROSS_X, CROSS_Y, Up);
+    player->x = 100.0f;
+    player->y = 200.0f;
+    player->direction = Right;
+    updateGroup(1.0f / 128.0f);
+    ASSERT_LT(ghost0.x, 56.0f);
+    // Pivot (116, 200); ghost 0 at (56, 120) mirrors to (176, 280).
+    EXPECT_EQ(ghost1.targetX, 176.0f);
+    EXPECT_EQ(ghost1.targetY, 280.0f);
+}
+
 TEST_F(GhostTest, ReversesOnlyInADeadEnd)
 {
     // Row 5, column 3: walls above and below.

@@ -57,13 +57,16 @@ TEST_F(MazeLoad, EveryCornerIsWalledOnAllFourSides)
 {
     maze->load();
     const auto isWall = [](TileType t) { return t == InnerWall || t == OuterWall || t == Corner; };
+    int corners = 0;
     for (int row = 0; row < MAZE_ROWS; ++row)
         for (int column = 0; column < MAZE_COLUMNS; ++column)
             if (tileAt(*maze, row, column) == Corner) {
+                ++corners;
                 EXPECT_TRUE(isWall(tileAt(*maze, row - 1, column)) && isWall(tileAt(*maze, row + 1, column))
                             && isWall(tileAt(*maze, row, column - 1)) && isWall(tileAt(*maze, row, column + 1)))
                     << row << ", " << column;
             }
+    EXPECT_EQ(corners, 16);
 }
 
 TEST_F(MazeLoad, ReloadRestoresEveryEatenTileAndMovedStart)

@@ -122,6 +122,13 @@ TEST(TileRectOfCorner, KeepsThePreviousPieceWithoutAnOpenDiagonalOrOnTheEdge)
     EXPECT_FALSE(tileRect(grid, 0, 5).has_value());
     grid[30 * MAZE_COLUMNS + 27] = Corner;
     EXPECT_FALSE(tileRect(grid, 30, 27).has_value());
+
+    // One tile inside the edge, a corner bends as usual.
+    for (auto [row, column] : {std::pair{1, 1}, {1, 26}, {29, 1}, {29, 26}}) {
+        std::array<TileType, MAZE_TILES> open{};
+        open[static_cast<std::size_t>(row * MAZE_COLUMNS + column)] = Corner;
+        EXPECT_EQ(tileRect(open, row, column), sf::IntRect(160, 16, 16, 16)) << row << ", " << column;
+    }
 }
 
 TEST(TileRectOfCorner, TakesTheFirstOpenDiagonalInOrderAndCountsOuterWallsAsOpen)

@@ -134,6 +134,8 @@ TEST_F(PlayerTest, GhostCountRestartsOnlyInTheFrameAfterTheTimerWentBelowZero)
     player->ghostsEaten = 4;
     player->update(0.01f, *maze);
     EXPECT_EQ(player->ghostsEaten, 4);
+    EXPECT_EQ(player->powerTimer, 0.0f);
+    EXPECT_FLOAT_EQ(player->speed, 64.0f);
 }
 
 TEST_F(PlayerTest, EverythingStandsStillWhileDying)
