@@ -42,6 +42,10 @@ TEST_F(TileRectOfLayout, WallsJoinByTheirRules)
         {30, 0, {192, 0, 16, 16}},
         // The border above the side passage ends openly above it.
         {9, 0, {192, 0, 16, 16}},
+        // One tile inside the edge, both sides are looked at.
+        {9, 1, {96, 0, 16, 16}},
+        {9, 26, {96, 0, 16, 16}},
+        {29, 0, {144, 0, 16, 16}},
         // The house wall shows an open end towards the door.
         {12, 12, {32, 0, 16, 16}},
         // Inner walls join the border and each other.
