@@ -2,6 +2,8 @@
 
 namespace {
 
+// A name is read back as text that ends at a 0 byte, so that code never enters a name.
+const sf::Uint32 NUL = 0;
 const sf::Uint32 BACKSPACE = 8;
 const sf::Uint32 CARRIAGE_RETURN = 13;
 const sf::Uint32 SPACE = 32;
@@ -58,7 +60,7 @@ void GameOverScreen::handleEvent(const sf::Event& event, bool& stateChangeReques
     if (event.type != sf::Event::TextEntered)
         return;
     const sf::Uint32 code = event.text.unicode;
-    if (code >= FIRST_UNACCEPTED)
+    if (code == NUL || code >= FIRST_UNACCEPTED)
         return;
 
     if (cursor < 3 && code != BACKSPACE && code != CARRIAGE_RETURN && code != SPACE) {

@@ -22,7 +22,7 @@ bool nameCharacter(const std::string& slot)
     if (slot.size() != 1)
         return false;
     const auto code = static_cast<unsigned char>(slot[0]);
-    return code < 128 && code != 8 && code != 13 && code != 32;
+    return code != 0 && code < 128 && code != 8 && code != 13 && code != 32;
 }
 
 bool validName(const std::string& name)

@@ -17,11 +17,11 @@ namespace {
 
 constexpr int NAMES = 100;
 
-// A character the name entry accepts: below 128, and not Backspace, Enter or space.
+// A character the name entry accepts: from 1 to 127, and not Backspace, Enter or space.
 char nameCharacter(std::mt19937_64& random)
 {
     for (;;) {
-        const int code = std::uniform_int_distribution<int>(0, 127)(random);
+        const int code = std::uniform_int_distribution<int>(1, 127)(random);
         if (code != 8 && code != 13 && code != 32)
             return static_cast<char>(code);
     }

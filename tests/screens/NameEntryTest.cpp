@@ -77,6 +77,7 @@ TEST(NameEntry, EventsFillTheSlotsAndConfirmOnlyAFullName)
         {"a fourth character is ignored", typedText("abcd") + std::vector{typed(ENTER)}, "a b c", 3, true, "abc"},
         {"codes of 128 and more are ignored", {typed(128), typed(233), typed(0x4E2D), typed(ENTER)}, "_ _ _", 0, false,
             "old"},
+        {"code 0 is ignored", {typed(0), typed('a'), typed(0), typed('b')}, "a b _", 2, false, "old"},
         {"code 127 is below the limit", {typed(127)}, "\x7f _ _", 1, false, "old"},
         {"key events without text do nothing",
             {pressed(sf::Keyboard::A), pressed(sf::Keyboard::Enter), pressed(sf::Keyboard::BackSpace)}, "_ _ _", 0,
