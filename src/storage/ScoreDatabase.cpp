@@ -4,14 +4,18 @@
 
 #include <sqlite3.h>
 
-#include <climits>
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace {
 
 const char* const DATABASE_PATH = "Database/highscores.db";
+
+// Short enough that a lock let go is taken up at once, long enough not to spin.
+const std::chrono::milliseconds LOCK_RETRY_INTERVAL{10};
 
 // The spacing and the tab are part of the stored schema text and are kept as they are.
 const char* const PLAYERS_SCHEMA =
@@ -44,10 +48,12 @@ void ScoreDatabase::open()
 {
     close();
     const int result = sqlite3_open_v2(DATABASE_PATH, &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // One budget for everything this opening runs, so a long lock costs it once, not per statement.
+    lockWaited = std::chrono::milliseconds(0);
     if (result != SQLITE_OK)
         writeDiagnostic("Cannot open DB:", DATABASE_PATH);
     else
-        sqlite3_busy_timeout(db, busyTimeoutMs);
+        sqlite3_busy_handler(db, waitForLock, this);
     execute("PRAGMA foreign_keys = ON;");
 }
 
@@ -100,11 +106,17 @@ void ScoreDatabase::storeScore(int score, const std::string& playerName)
 {
     try {
         open();
-        ensureTables();
-        int id = 0;
-        if (findPlayerId(playerName, id))
-            execute("INSERT INTO SCORES (PID, SCORE) VALUES (" + std::to_string(id) + ", '"
-                + std::to_string(score) + "')");
+        // Tables, seeds, the new player and its score land together or not at all; the
+        // write lock is taken here once, so no listing in between can meet another writer.
+        if (execute("BEGIN IMMEDIATE")) {
+            ensureTables();
+            int id = 0;
+            const bool stored = findPlayerId(playerName, id)
+                && execute("INSERT INTO SCORES (PID, SCORE) VALUES (" + std::to_string(id) + ", '"
+                    + std::to_string(score) + "')");
+            if (!stored || !execute("COMMIT"))
+                execute("ROLLBACK");
+        }
         execute(TOP_TEN);
     } catch (const std::exception& error) {
         // The game goes on to its table whatever happened here.
@@ -116,40 +128,39 @@ void ScoreDatabase::storeScore(int score, const std::string& playerName)
 
 void ScoreDatabase::ensureTables()
 {
-    execute("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'PLAYERS'");
-    if (rows.empty())
+    // A listing that failed says nothing about the table: only one read empty is created or seeded.
+    if (listsNothing("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'PLAYERS'"))
         execute(PLAYERS_SCHEMA);
-    execute("SELECT * FROM PLAYERS");
-    if (rows.empty())
+    if (listsNothing("SELECT * FROM PLAYERS"))
         execute("INSERT INTO PLAYERS (NAME) VALUES ('zyx'); ");
-    execute("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'SCORES'");
-    if (rows.empty())
+    if (listsNothing("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'SCORES'"))
         execute(SCORES_SCHEMA);
-    execute("SELECT * FROM SCORES");
-    if (rows.empty())
+    if (listsNothing("SELECT * FROM SCORES"))
         execute("INSERT INTO SCORES (PID, SCORE) VALUES (1, '1'); ");
+}
+
+bool ScoreDatabase::listsNothing(const std::string& sql)
+{
+    return execute(sql) && rows.empty();
 }
 
 bool ScoreDatabase::findPlayerId(const std::string& playerName, int& id)
 {
-    execute("SELECT * FROM PLAYERS");
+    if (!execute("SELECT * FROM PLAYERS")) {
+        // Whether the name is there cannot be told, so no player is added twice.
+        writeDiagnostic("Score not stored:", "the players could not be listed");
+        return false;
+    }
     long match = lastMatch(playerName);
     if (match < 0) {
         // Only a row that carries the name can give its ID: the last listed row may be
-        // another player's when the insert failed or another game added one meanwhile.
+        // another player's, as when the ID column holds gaps.
         if (!insertPlayer(playerName)) {
             writeDiagnostic("Score not stored:", "the player could not be added");
             return false;
         }
         execute("SELECT * FROM PLAYERS");
         match = lastMatch(playerName);
-        // A name with a 0 byte is stored whole, but a listing cuts it short at that byte,
-        // so it can never be found there; the insert itself names the new row.
-        const sqlite3_int64 inserted = sqlite3_last_insert_rowid(db);
-        if (match < 0 && playerName.find('\0') != std::string::npos && inserted > 0 && inserted <= INT_MAX) {
-            id = static_cast<int>(inserted);
-            return true;
-        }
         if (match < 0) {
             writeDiagnostic("Score not stored:", "the new player is not listed");
             return false;
@@ -190,6 +201,21 @@ bool ScoreDatabase::readId(std::size_t rowIndex, int& id) const
             return std::to_string(id) == value;
     }
     return false;
+}
+
+int ScoreDatabase::waitForLock(void* user, int)
+{
+    auto* database = static_cast<ScoreDatabase*>(user);
+    const std::chrono::milliseconds left = database->lockWaitBudget - database->lockWaited;
+    if (left <= std::chrono::milliseconds(0))
+        return 0;
+    const std::chrono::milliseconds pause = std::min(left, LOCK_RETRY_INTERVAL);
+    if (database->sleepBeforeRetry)
+        database->sleepBeforeRetry(pause);
+    else
+        std::this_thread::sleep_for(pause);
+    database->lockWaited += pause;
+    return 1;
 }
 
 int ScoreDatabase::collectRow(void* user, int count, char** values, char** names)

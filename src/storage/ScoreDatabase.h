@@ -2,7 +2,9 @@
 
 #include "storage/ResultRow.h"
 
+#include <chrono>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,12 @@ class ScoreDatabase {
 public:
     sqlite3* db = nullptr;
     std::vector<ResultRow> rows;
-    // How long a statement waits for a lock held by another copy of the game.
-    int busyTimeoutMs = 2000;
+    // How long one storing of a game may wait in all for a lock held by another copy of
+    // the game, whatever the number of statements that meet the lock.
+    std::chrono::milliseconds lockWaitBudget{2000};
+    // Sleeps between two tries for the lock (a real sleep when empty); tests replace it
+    // to follow the waits.
+    std::function<void(std::chrono::milliseconds)> sleepBeforeRetry;
 
     ScoreDatabase() = default;
     ~ScoreDatabase();
@@ -37,11 +43,16 @@ public:
 
 private:
     void ensureTables();
+    // Runs a listing; true only when it succeeded and returned no row.
+    bool listsNothing(const std::string& sql);
     // Finds or adds the player; false, with a diagnostic, when no trustworthy ID can be read.
     bool findPlayerId(const std::string& playerName, int& id);
     // Index of the last listed row whose NAME is exactly the name, or -1.
     long lastMatch(const std::string& playerName) const;
     bool readId(std::size_t rowIndex, int& id) const;
+    static int waitForLock(void* user, int tries);
+
+    std::chrono::milliseconds lockWaited{0};
 };
 
 // Writes one diagnostic to the debug channel: the message, then the detail if there is one.

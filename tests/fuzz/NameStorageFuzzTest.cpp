@@ -12,6 +12,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,6 +54,18 @@ StoredGame newestGame()
     return game;
 }
 
+int playerCount()
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2("Database/highscores.db", &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM PLAYERS", -1, &statement, nullptr);
+    const int count = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return count;
+}
+
 std::string printable(const std::string& name)
 {
     std::string codes;
@@ -88,19 +101,25 @@ TEST(NameStorageFuzz, EveryAcceptedNameIsStoredAsTyped)
     EXPECT_TRUE(debug.pieces.empty());
 }
 
-// The name entry accepts the code 0 like any other control code. SQLite stores the bound
-// name whole, but listings through sqlite3_exec end at the first 0 byte, so the search
-// for the new player cannot find it there; the score must be stored all the same.
-TEST(NameStorageFuzz, NameWithANulCharacterIsStoredAsTyped)
+// The name entry drops the code 0, since a listing ends a name at that byte. A name that
+// holds one all the same is stored whole but cannot be found again, so the game leaves the
+// file as it was rather than a player without a score.
+TEST(NameStorageFuzz, NameWithANulCharacterLeavesTheFileAsItWas)
 {
     ScratchFolder folder;
-    DebugCapture debug;
     ScoreDatabase database;
+    database.storeScore(500, "abc");
+    database.close();
+    const StoredGame before = newestGame();
     for (const std::string& name : {std::string("\0ab", 3), std::string("a\0b", 3), std::string("ab\0", 3)}) {
+        DebugCapture debug;
         database.storeScore(700, name);
         database.close();
+        EXPECT_EQ(debug.lines(), (std::vector<std::string>{"Score not stored:", "the new player is not listed"}))
+            << printable(name);
         const StoredGame stored = newestGame();
-        EXPECT_EQ(stored.name, name) << printable(name);
-        EXPECT_EQ(stored.score, "700") << printable(name);
+        EXPECT_EQ(stored.name, before.name) << printable(name);
+        EXPECT_EQ(stored.score, before.score) << printable(name);
+        EXPECT_EQ(playerCount(), 2) << printable(name);
     }
 }

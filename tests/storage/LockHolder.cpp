@@ -14,8 +14,8 @@
 
 namespace fs = std::filesystem;
 
-LockHolder::LockHolder(std::chrono::milliseconds hold)
-    : thread([this, hold] { holdLock(hold); })
+LockHolder::LockHolder(std::chrono::milliseconds hold, LockKind kind)
+    : thread([this, hold, kind] { holdLock(hold, kind); })
 {
     std::unique_lock<std::mutex> guard(mutex);
     changed.wait(guard, [this] { return locked; });
@@ -31,11 +31,14 @@ LockHolder::~LockHolder()
     thread.join();
 }
 
-void LockHolder::holdLock(std::chrono::milliseconds hold)
+void LockHolder::holdLock(std::chrono::milliseconds hold, LockKind kind)
 {
     sqlite3* db = nullptr;
     sqlite3_open_v2("Database/highscores.db", &db, SQLITE_OPEN_READWRITE, nullptr);
-    const int result = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    // A read transaction keeps its shared lock from its first read to its end.
+    const char* const begin =
+        kind == LockKind::Exclusive ? "BEGIN EXCLUSIVE" : "BEGIN; SELECT count(*) FROM sqlite_master";
+    const int result = sqlite3_exec(db, begin, nullptr, nullptr, nullptr);
     EXPECT_EQ(result, SQLITE_OK);
     std::unique_lock<std::mutex> guard(mutex);
     locked = true;
@@ -43,6 +46,50 @@ void LockHolder::holdLock(std::chrono::milliseconds hold)
     changed.wait_for(guard, hold, [this] { return released; });
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
+}
+
+LockingProgram::LockingProgram()
+{
+    int input[2];
+    int output[2];
+    if (::pipe(input) != 0 || ::pipe(output) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return;
+    }
+    child = ::fork();
+    if (child == 0) {
+        ::dup2(input[0], 0);
+        ::dup2(output[1], 1);
+        ::close(input[1]);
+        ::close(output[0]);
+        ::execlp("sqlite3", "sqlite3", "Database/highscores.db", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(input[0]);
+    ::close(output[1]);
+    toProgram = input[1];
+    const std::string commands = "BEGIN EXCLUSIVE;\nSELECT 'locked';\n";
+    EXPECT_EQ(::write(toProgram, commands.data(), commands.size()), static_cast<ssize_t>(commands.size()));
+    // The answer comes once the lock is taken.
+    std::string answer;
+    char c = 0;
+    while (answer.find('\n') == std::string::npos && ::read(output[0], &c, 1) == 1)
+        answer += c;
+    ::close(output[0]);
+    EXPECT_EQ(answer, "locked\n");
+}
+
+LockingProgram::~LockingProgram()
+{
+    if (child <= 0)
+        return;
+    const std::string commands = "COMMIT;\n";
+    EXPECT_EQ(::write(toProgram, commands.data(), commands.size()), static_cast<ssize_t>(commands.size()));
+    // Closing its input ends the program.
+    ::close(toProgram);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "sqlite3 status " << status;
 }
 
 namespace {

@@ -7,23 +7,43 @@
 #include <thread>
 #include <vector>
 
-// Another copy of the game: a second connection, on a thread of its own, that holds an
-// exclusive lock on the score file from construction until the time is up or it is destroyed.
+#include <sys/types.h>
+
+// How another copy of the game holds the score file: writing (no one else may read or
+// write) or reading (others may read and start to write, but not finish).
+enum class LockKind { Exclusive, Shared };
+
+// Another copy of the game: a second connection, on a thread of its own, that holds a lock
+// on the score file from construction until the time is up or it is destroyed.
 class LockHolder {
 public:
-    explicit LockHolder(std::chrono::milliseconds hold);
+    explicit LockHolder(std::chrono::milliseconds hold, LockKind kind = LockKind::Exclusive);
     ~LockHolder();
     LockHolder(const LockHolder&) = delete;
     LockHolder& operator=(const LockHolder&) = delete;
 
 private:
-    void holdLock(std::chrono::milliseconds hold);
+    void holdLock(std::chrono::milliseconds hold, LockKind kind);
 
     std::mutex mutex;
     std::condition_variable changed;
     bool locked = false;
     bool released = false;
     std::thread thread;
+};
+
+// Another process: the sqlite3 program in an exclusive transaction on the score file from
+// construction until it is destroyed.
+class LockingProgram {
+public:
+    LockingProgram();
+    ~LockingProgram();
+    LockingProgram(const LockingProgram&) = delete;
+    LockingProgram& operator=(const LockingProgram&) = delete;
+
+private:
+    pid_t child = -1;
+    int toProgram = -1;
 };
 
 struct ReadOnlyOutcome {

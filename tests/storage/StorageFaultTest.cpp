@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -38,13 +37,10 @@ TEST(StorageFaults, MissingFolderReportsEveryStatementAndCreatesNothing)
 
     EXPECT_TRUE(database.rows.empty());
     EXPECT_FALSE(fs::exists("Database"));
-    // Each statement on the failed connection fails at once; only the insert names the reason.
-    Lines expected{"Cannot open DB:", "Database/highscores.db"};
-    expected.insert(expected.end(), 10, "SQL error: ");
-    expected.insert(expected.end(),
-        {"SQL error: ", "unable to open database file", "Score not stored:", "the player could not be added",
-            "SQL error: "});
-    EXPECT_EQ(debug.lines(), expected);
+    // Each statement on the failed connection fails at once without a reason: the switch to
+    // foreign keys, the start of the transaction and the ten best.
+    EXPECT_EQ(debug.lines(),
+        (Lines{"Cannot open DB:", "Database/highscores.db", "SQL error: ", "SQL error: ", "SQL error: "}));
 }
 
 TEST(StorageFaults, FileThatIsNoDatabaseIsLeftAloneAndNothingEscapes)
@@ -59,11 +55,9 @@ TEST(StorageFaults, FileThatIsNoDatabaseIsLeftAloneAndNothingEscapes)
 
     EXPECT_TRUE(database.rows.empty());
     EXPECT_EQ(fileBytes("Database/highscores.db"), junk);
-    for (const std::string& line : withoutErrorHeads(debug.lines())) {
-        if (line != "Score not stored:" && line != "the player could not be added") {
-            EXPECT_EQ(line, "file is not a database");
-        }
-    }
+    // The transaction cannot start, and the ten best cannot be read.
+    EXPECT_EQ(debug.lines(),
+        (Lines{"SQL error: ", "file is not a database", "SQL error: ", "file is not a database"}));
 }
 
 TEST(StorageFaults, ReadOnlyFileStillListsButStoresNothing)
@@ -83,44 +77,6 @@ TEST(StorageFaults, ReadOnlyFileStillListsButStoresNothing)
 
     makeWritable();
     EXPECT_EQ(fileBytes("Database/highscores.db"), before);
-}
-
-TEST(StorageFaults, ShortLockByAnotherGameIsWaitedFor)
-{
-    ScratchFolder scratch;
-    playGame(500, "abc");
-    DebugCapture debug;
-    std::vector<ResultRow> rows;
-    {
-        LockHolder lock(std::chrono::milliseconds(1000));
-        rows = playGame(700, "new");
-    }
-    EXPECT_TRUE(debug.pieces.empty());
-    EXPECT_EQ(tableLines(rows), (Lines{"new: 700", "abc: 500", "zyx: 1"}));
-}
-
-TEST(StorageFaults, LockHeldBeyondTheWaitFailsEachStatementAndChangesNothing)
-{
-    ScratchFolder scratch;
-    playGame(500, "abc");
-    const Table scoresBefore = queryScoreFile("SELECT * FROM SCORES");
-    DebugCapture debug;
-    ScoreDatabase database;
-    // A short wait keeps the test quick; the lock outlasts the whole sequence.
-    database.busyTimeoutMs = 100;
-    {
-        LockHolder lock(std::chrono::minutes(1));
-        EXPECT_NO_THROW(database.storeScore(700, "new"));
-        database.close();
-    }
-    EXPECT_TRUE(database.rows.empty());
-    for (const std::string& line : withoutErrorHeads(debug.lines())) {
-        if (line != "Score not stored:" && line != "the player could not be added") {
-            EXPECT_EQ(line, "database is locked");
-        }
-    }
-    EXPECT_EQ(queryScoreFile("SELECT * FROM SCORES"), scoresBefore);
-    EXPECT_EQ(queryScoreFile("SELECT count(*) FROM PLAYERS"), (Table{{"2"}}));
 }
 
 TEST(StorageFaults, IdsWithGapsStoreTheScoreUnderTheNamedPlayer)
