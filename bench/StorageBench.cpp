@@ -1,5 +1,6 @@
 // The storage sequence of a finished game (open, tables, player, score, ten best, close)
-// on tables of 10, 1 000 and 100 000 scores.
+// on tables of 10, 1 000 and 100 000 scores, and beside another copy of the game that
+// holds the file locked throughout (the wait is the game-over-to-table pause).
 
 #include "BenchSupport.h"
 
@@ -9,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -94,7 +96,30 @@ void StorageSequence(benchmark::State& state)
     state.SetLabel(std::to_string(state.range(0)) + " scores, " + std::to_string(state.range(1)) + " players");
 }
 
+void StorageBesideALock(benchmark::State& state)
+{
+    const fs::path file = scoreFile(10, 10);
+    ScoreDatabase database;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::copy_file(file, SCORE_FILE, fs::copy_options::overwrite_existing);
+        sqlite3* other = nullptr;
+        sqlite3_open(SCORE_FILE, &other);
+        sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        state.ResumeTiming();
+        database.storeScore(12340, "new");
+        database.close();
+        state.PauseTiming();
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        state.ResumeTiming();
+    }
+    state.SetLabel("lock held throughout; target about 2 s");
+}
+
 } // namespace
+
+BENCHMARK(StorageBesideALock)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK(StorageSequence)
     ->Args({10, 10})

@@ -97,6 +97,16 @@ TEST(StorageFaults, IdsWithGapsStoreTheScoreUnderTheNamedPlayer)
     EXPECT_EQ(tableLines(rows), (Lines{"new: 700", "gap: 600", "zyx: 1"}));
 }
 
+TEST(StorageFaults, NameListedTwiceStoresTheScoreUnderItsLastRow)
+{
+    ScratchFolder scratch;
+    playGame(500, "abc");
+    // A second row of the name, added by hand after another player.
+    runOnScoreFile("INSERT INTO PLAYERS (NAME) VALUES ('new'), ('abc')");
+    playGame(600, "abc");
+    EXPECT_EQ(queryScoreFile("SELECT PID FROM SCORES WHERE SCORE = '600'"), (Table{{"4"}}));
+}
+
 TEST(StorageFaults, PlayerRowWithoutUsableIdStoresNoScore)
 {
     struct Case {

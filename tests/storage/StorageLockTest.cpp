@@ -71,15 +71,18 @@ TEST(StorageLock, LockHeldBeyondTheBudgetIsWaitedForOnceAndChangesNothing)
         {"writing, the sqlite3 program", true, LockKind::Exclusive, joined(LOCKED, LOCKED), {}},
         {"reading, another connection", false, LockKind::Shared, LOCKED, {"abc: 500", "zyx: 1"}},
     };
+    // One object for every game, as the screen keeps it for the whole run: each game has
+    // the whole budget again.
+    ScoreDatabase database;
+    milliseconds waited{0};
+    database.sleepBeforeRetry = [&waited](milliseconds pause) { waited += pause; };
     for (const Case& lock : cases) {
         SCOPED_TRACE(lock.what);
         ScratchFolder scratch;
         playGame(500, "abc");
         const Table before = fileRows();
         DebugCapture debug;
-        ScoreDatabase database;
-        milliseconds waited{0};
-        database.sleepBeforeRetry = [&waited](milliseconds pause) { waited += pause; };
+        waited = milliseconds(0);
         {
             std::optional<LockHolder> connection;
             std::optional<LockingProgram> program;
