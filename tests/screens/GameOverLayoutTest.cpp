@@ -1,3 +1,5 @@
+#include "LoadedFiles.h"
+
 #include "screens/GameOverScreen.h"
 #include "support/Display.h"
 #include "support/ScratchFolder.h"
@@ -18,9 +20,10 @@ struct TextLayout {
     sf::Vector2f position;
 };
 
-void expectSpriteAt(const sf::Sprite& sprite, const sf::Texture& texture, sf::IntRect rect)
+void expectSpriteAt(const sf::Sprite& sprite, const sf::Texture& texture, const std::string& file, sf::IntRect rect)
 {
     EXPECT_EQ(sprite.getTexture(), &texture);
+    EXPECT_TRUE(holdsPicture(texture, file));
     EXPECT_EQ(sprite.getTextureRect(), rect);
     EXPECT_EQ(sprite.getScale(), sf::Vector2f(2.f, 2.f));
     EXPECT_EQ(sprite.getPosition(), sf::Vector2f(228.f, 90.f));
@@ -37,8 +40,10 @@ TEST(GameOverLayout, SetupPlacesTheGhostAndEveryText)
     screen.setup(2450);
     screen.update();
 
-    expectSpriteAt(screen.ghostSprite, screen.ghostTexture, sf::IntRect(16, 0, 16, 16));
-    expectSpriteAt(screen.eyesSprite, screen.eyesTexture, sf::IntRect(32, 0, 16, 16));
+    expectSpriteAt(screen.ghostSprite, screen.ghostTexture, "Assets/Sprites/Ghosts.png", sf::IntRect(16, 0, 16, 16));
+    expectSpriteAt(
+        screen.eyesSprite, screen.eyesTexture, "Assets/Sprites/Ghost Eyes.png", sf::IntRect(32, 0, 16, 16));
+    EXPECT_TRUE(holdsFont(screen.font, "Assets/Fonts/GameFont.ttf"));
 
     const sf::Vector2f half(0.5f, 0.5f);
     const std::vector<TextLayout> texts{

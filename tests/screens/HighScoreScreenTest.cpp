@@ -1,3 +1,5 @@
+#include "LoadedFiles.h"
+
 #include "screens/HighScoreScreen.h"
 #include "support/DebugCapture.h"
 #include "support/Display.h"
@@ -50,6 +52,10 @@ TEST(HighScoreScreen, FirstVisitStoresTheGameAndLaysOutTheScreen)
     expectTableLine(screen, 0);
     expectTableLine(screen, 1);
     EXPECT_EQ(screen.rowTexts[2].getFont(), nullptr);
+
+    EXPECT_TRUE(holdsFont(screen.font, "Assets/Fonts/GameFont.ttf"));
+    EXPECT_TRUE(holdsPicture(screen.fruitTexture, "Assets/Sprites/fruit.png"));
+    EXPECT_TRUE(holdsPicture(screen.continueTexture, "Assets/Sprites/Continue Button.png"));
 
     EXPECT_EQ(screen.titleText.getString().toAnsiString(), "HIGHSCORES");
     EXPECT_EQ(screen.titleText.getFont(), &screen.font);
@@ -114,4 +120,22 @@ TEST(HighScoreScreen, LinesTheQueryDoesNotReachKeepTheirEarlierText)
     EXPECT_EQ(shownLines(screen), (Lines{"new: 50", "zyx: 1", "g2: 200", "g1: 100", "zyx: 1", "", "", "", "", ""}));
     EXPECT_EQ(screen.rowNames[2], "g2");
     EXPECT_EQ(screen.rowScores[2], "200");
+}
+
+// The table names the fruit sheet in lower case, the level in upper case: on a file system
+// that tells case apart either file alone must do.
+TEST(HighScoreScreen, FruitSheetLoadsUnderEitherName)
+{
+    GULPO_REQUIRE_DISPLAY();
+    for (const char* name : {"fruit.png", "Fruit.png"}) {
+        SCOPED_TRACE(name);
+        ScratchFolder scratch;
+        const fs::path built = fs::read_symlink("Assets");
+        fs::remove("Assets");
+        fs::create_directories("Assets/Sprites");
+        fs::copy_file(built / "Sprites" / name, fs::path("Assets/Sprites") / name);
+        HighScoreScreen screen;
+        screen.setup(100, "abc");
+        EXPECT_TRUE(holdsPicture(screen.fruitTexture, std::string("Assets/Sprites/") + name));
+    }
 }
