@@ -4,6 +4,7 @@
 
 #include "BenchSupport.h"
 
+#include "platform/DebugOutput.h"
 #include "storage/ScoreDatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -100,6 +101,8 @@ void StorageBesideALock(benchmark::State& state)
 {
     const fs::path file = scoreFile(10, 10);
     ScoreDatabase database;
+    // Every game reports the lock; the figures are what counts here.
+    DebugOutput::setSink([](const std::string&) {});
     for (auto _ : state) {
         state.PauseTiming();
         fs::copy_file(file, SCORE_FILE, fs::copy_options::overwrite_existing);
@@ -114,6 +117,7 @@ void StorageBesideALock(benchmark::State& state)
         sqlite3_close(other);
         state.ResumeTiming();
     }
+    DebugOutput::setSink(nullptr);
     state.SetLabel("lock held throughout; target about 2 s");
 }
 
