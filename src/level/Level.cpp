@@ -156,6 +156,9 @@ void Level::resetAfterDeath(bool& stateChangeRequested)
     player.dying = false;
     deathAnimationDone = false;
     started = false;
+    // A catch in the frame that clears the maze lets the dying animation run in the new
+    // level's pause; the pause that follows the reset is still a whole one.
+    startTimer = START_PAUSE;
     if (player.lives > 0) {
         ghosts.setup(maze.ghostStarts, levelNumber);
         player.setup(maze.playerStart.x, maze.playerStart.y, levelNumber);
