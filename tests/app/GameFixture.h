@@ -28,13 +28,12 @@ protected:
         folder.reset();
     }
 
-    // One frame with these events in place of the window's own queue.
+    // One frame of the game's own loop, with these events ahead of the window's queue.
     void frame(const std::vector<sf::Event>& events, float dt = 0.001f)
     {
         for (const sf::Event& event : events)
             game->handleEvent(event, *window);
-        game->updateAndDraw(*window, dt);
-        game->finishFrame(*window);
+        game->frame(*window, dt);
     }
 
     static sf::Event keyPressed(sf::Keyboard::Key code)
