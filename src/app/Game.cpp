@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "platform/DrawPicture.h"
 #include "platform/KeyInput.h"
 
 #include <SFML/System/Clock.hpp>
@@ -19,14 +20,19 @@ void Game::run()
     sf::RenderWindow window(sf::VideoMode(448, 640, 32), "Gulpo", sf::Style::Close, sf::ContextSettings());
     sf::Clock clock;
     std::srand(static_cast<std::uint32_t>(std::time(nullptr)));
-    state = GameState::Tutorial;
-    tutorialTexture.loadFromFile("Assets/Sprites/Tutorial.png");
-    tutorialSprite.setTexture(tutorialTexture, false);
+    showTutorial();
 
     while (window.isOpen()) {
         const float dt = clock.restart().asSeconds();
         frame(window, dt);
     }
+}
+
+void Game::showTutorial()
+{
+    state = GameState::Tutorial;
+    tutorialTexture.loadFromFile("Assets/Sprites/Tutorial.png");
+    tutorialSprite.setTexture(tutorialTexture, false);
 }
 
 void Game::frame(sf::RenderWindow& window, float dt)
@@ -81,9 +87,7 @@ void Game::updateAndDraw(sf::RenderWindow& window, float dt)
 {
     switch (state) {
     case GameState::Tutorial:
-        window.clear(BLACK);
-        window.draw(tutorialSprite);
-        window.display();
+    case GameState::HighScores:
         break;
     case GameState::MainMenu:
         for (MenuButton& button : mainMenu.buttons) {
@@ -95,38 +99,51 @@ void Game::updateAndDraw(sf::RenderWindow& window, float dt)
             chosen.selected = true;
             chosen.sprite.setTexture(chosen.selectedTexture, false);
         }
-        window.clear(BLACK);
-        window.draw(mainMenu.titleSprite);
-        window.draw(mainMenu.buttons[0].sprite);
-        window.draw(mainMenu.buttons[1].sprite);
-        window.display();
         break;
     case GameState::Playing:
+        // The level clears, draws and displays the play screen itself.
         level.update(dt, stateChangeRequested);
         level.draw(window, dt);
-        break;
+        return;
     case GameState::GameOver:
         gameOverScreen.update();
-        window.clear(BLACK);
-        window.draw(gameOverScreen.ghostSprite);
-        window.draw(gameOverScreen.eyesSprite);
-        window.draw(gameOverScreen.titleText);
-        window.draw(gameOverScreen.finalScoreText);
-        window.draw(gameOverScreen.promptText);
-        window.draw(gameOverScreen.ruleText);
-        window.draw(gameOverScreen.nameText);
-        window.draw(gameOverScreen.confirmText);
-        window.display();
+        break;
+    }
+    drawScreen(window);
+    window.display();
+}
+
+void Game::drawScreen(sf::RenderTarget& target)
+{
+    target.clear(BLACK);
+    switch (state) {
+    case GameState::Tutorial:
+        drawPicture(target, tutorialSprite);
+        break;
+    case GameState::MainMenu:
+        drawPicture(target, mainMenu.titleSprite);
+        drawPicture(target, mainMenu.buttons[0].sprite);
+        drawPicture(target, mainMenu.buttons[1].sprite);
+        break;
+    case GameState::Playing:
+        break;
+    case GameState::GameOver:
+        drawPicture(target, gameOverScreen.ghostSprite);
+        drawPicture(target, gameOverScreen.eyesSprite);
+        target.draw(gameOverScreen.titleText);
+        target.draw(gameOverScreen.finalScoreText);
+        target.draw(gameOverScreen.promptText);
+        target.draw(gameOverScreen.ruleText);
+        target.draw(gameOverScreen.nameText);
+        target.draw(gameOverScreen.confirmText);
         break;
     case GameState::HighScores:
-        window.clear(BLACK);
-        window.draw(highScoreScreen.leftFruitSprite);
-        window.draw(highScoreScreen.rightFruitSprite);
-        window.draw(highScoreScreen.titleText);
+        drawPicture(target, highScoreScreen.leftFruitSprite);
+        drawPicture(target, highScoreScreen.rightFruitSprite);
+        target.draw(highScoreScreen.titleText);
         for (const sf::Text& row : highScoreScreen.rowTexts)
-            window.draw(row);
-        window.draw(highScoreScreen.continueSprite);
-        window.display();
+            target.draw(row);
+        drawPicture(target, highScoreScreen.continueSprite);
         break;
     }
 }

@@ -29,10 +29,15 @@ public:
 
     void run();
 
+    // The first screen: the state and its picture.
+    void showTutorial();
+
     // One pass of the loop, split so that tests can drive each piece.
     void frame(sf::RenderWindow& window, float dt);
     void handleEvent(const sf::Event& event, sf::RenderWindow& window);
     void updateAndDraw(sf::RenderWindow& window, float dt);
+    // The picture of a screen other than play on any target, without the display.
+    void drawScreen(sf::RenderTarget& target);
     void finishFrame(sf::RenderWindow& window);
     void changeState(sf::RenderWindow& window);
 };

@@ -1,5 +1,7 @@
 #include "ghosts/GhostGroup.h"
 
+#include "platform/DrawPicture.h"
+
 void GhostGroup::draw(sf::RenderTarget& window, float dt)
 {
     for (Ghost& ghost : ghosts) {
@@ -14,15 +16,15 @@ void GhostGroup::draw(sf::RenderTarget& window, float dt)
         const int column = 16 * ghost.animationFrame;
         if (ghost.frightened) {
             ghost.bodySprite.setTextureRect(sf::IntRect(column, flashOn ? 80 : 64, 16, 16));
-            window.draw(ghost.bodySprite, sf::RenderStates::Default);
+            drawPicture(window, ghost.bodySprite);
         } else if (ghost.eaten) {
             ghost.eyesSprite.setTextureRect(sf::IntRect(16 * ghost.direction, 0, 16, 16));
-            window.draw(ghost.eyesSprite, sf::RenderStates::Default);
+            drawPicture(window, ghost.eyesSprite);
         } else {
             ghost.eyesSprite.setTextureRect(sf::IntRect(16 * ghost.direction, 0, 16, 16));
             ghost.bodySprite.setTextureRect(sf::IntRect(column, 16 * ghost.index, 16, 16));
-            window.draw(ghost.bodySprite, sf::RenderStates::Default);
-            window.draw(ghost.eyesSprite, sf::RenderStates::Default);
+            drawPicture(window, ghost.bodySprite);
+            drawPicture(window, ghost.eyesSprite);
         }
     }
 }

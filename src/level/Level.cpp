@@ -1,5 +1,7 @@
 #include "level/Level.h"
 
+#include "platform/DrawPicture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -137,12 +139,12 @@ void Level::drawScene(sf::RenderTarget& target, float dt)
     if (!player.dying) {
         maze.draw(target);
         ghosts.draw(target, dt);
-        target.draw(fruit1.sprite, sf::RenderStates::Default);
-        target.draw(fruit2.sprite, sf::RenderStates::Default);
+        drawPicture(target, fruit1.sprite);
+        drawPicture(target, fruit2.sprite);
         target.draw(scoreText, sf::RenderStates::Default);
         target.draw(levelText, sf::RenderStates::Default);
         for (int i = 0; i < player.lives && i < static_cast<int>(lifeIcons.size()); ++i)
-            target.draw(lifeIcons[static_cast<std::size_t>(i)], sf::RenderStates::Default);
+            drawPicture(target, lifeIcons[static_cast<std::size_t>(i)]);
     }
     player.draw(target, dt);
     if (player.dying && player.deathFrame == 11)

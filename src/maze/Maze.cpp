@@ -1,6 +1,7 @@
 #include "maze/Maze.h"
 
 #include "maze/TileRect.h"
+#include "platform/DrawPicture.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void Maze::draw(sf::RenderTarget& window)
 {
     // A sprite whose sheet failed to load still paints plain white squares; the maze
     // stays invisible instead.
-    if (tileTexture.getSize().x == 0)
+    if (!hasPicture(tileTexture))
         return;
     for (int r = 0; r < MAZE_ROWS; ++r) {
         for (int c = 0; c < MAZE_COLUMNS; ++c) {

@@ -1,7 +1,8 @@
 #include "player/Player.h"
 
-#include "platform/KeyInput.h"
 #include "maze/Maze.h"
+#include "platform/DrawPicture.h"
+#include "platform/KeyInput.h"
 #include "player/ProbeTiles.h"
 
 #include <array>
@@ -103,10 +104,10 @@ void Player::draw(sf::RenderTarget& target, float dt)
     if (!dying) {
         advanceAnimation(animationTimer, animationFrame, 5, dt);
         sprite.setTextureRect(sf::IntRect(animationFrame * FRAME, static_cast<int>(direction) * FRAME, FRAME, FRAME));
-        target.draw(sprite, sf::RenderStates::Default);
+        drawPicture(target, sprite);
     } else {
         advanceAnimation(animationTimer, deathFrame, 11, dt);
         deathSprite.setTextureRect(sf::IntRect(deathFrame * FRAME, 0, FRAME, FRAME));
-        target.draw(deathSprite, sf::RenderStates::Default);
+        drawPicture(target, deathSprite);
     }
 }

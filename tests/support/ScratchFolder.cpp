@@ -29,6 +29,12 @@ ScratchFolder::~ScratchFolder()
     fs::remove_all(folder, ignored);
 }
 
+void ScratchFolder::copyAssets()
+{
+    fs::remove(folder / "Assets");
+    fs::copy(runFolder() / "Assets", folder / "Assets", fs::copy_options::recursive);
+}
+
 fs::path ScratchFolder::runFolder()
 {
 #ifdef GULPO_RUN_DIR

@@ -15,6 +15,10 @@ public:
 
     const std::filesystem::path& path() const { return folder; }
 
+    // Puts a copy of the built Assets/ in place of the shared link, so that the test can
+    // delete or damage files in it.
+    void copyAssets();
+
     // The built runnable folder (gulpo, Assets/).
     static std::filesystem::path runFolder();
 
