@@ -132,5 +132,6 @@ TEST_F(MissingPicture, AMissingPictureShowsNothingInsteadOfAWhiteBox)
             for (unsigned int x = 0; x < 448; ++x)
                 turnedWhite += isWhite(after.getPixel(x, y)) && !isWhite(before.getPixel(x, y)) ? 1 : 0;
         EXPECT_EQ(turnedWhite, 0) << what;
+        EXPECT_EQ(after.getPixel(447, 639), sf::Color::Black) << what << ": every screen is cleared to black";
     }
 }

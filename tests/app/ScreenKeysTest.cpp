@@ -114,4 +114,10 @@ TEST_F(GameFixture, MenuIsLaidOutFromTheWindowSize)
             << "the button shows both pictures through its unselected picture's rectangle";
     }
     EXPECT_GT(menu.titleTexture.getSize().x, 0u) << "the title picture is part of the assets";
+    for (const MenuButton& button : menu.buttons) {
+        EXPECT_GT(button.selectedTexture.getSize().x, 0u);
+        EXPECT_EQ(button.selectedTexture.getSize(), button.unselectedTexture.getSize());
+    }
+    EXPECT_EQ(menu.menuMusic.getStatus(), sf::SoundSource::Playing) << "the menu music starts on entry";
+    EXPECT_GT(menu.menuMusic.getDuration(), sf::Time::Zero);
 }

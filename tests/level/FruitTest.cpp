@@ -64,11 +64,13 @@ TEST_F(LevelTest, FruitIsEatenWithinLessThanSixteenPixelsOnBothAxes)
     for (const Case& c : cases) {
         level->fruit1.setup();
         player().score = 0;
+        player().eatFruitSound.stop();
         player().x = 230.0f + c.dx;
         player().y = 314.0f + c.dy;
         level->fruit1.update(player());
         EXPECT_EQ(level->fruit1.eaten, c.eaten) << c.dx << ", " << c.dy;
         EXPECT_EQ(player().score, c.eaten ? level->fruit1.points : 0);
+        EXPECT_EQ(player().eatFruitSound.getStatus() == sf::SoundSource::Playing, c.eaten) << c.dx << ", " << c.dy;
         EXPECT_EQ(level->fruit1.sprite.getPosition(), c.eaten ? PARKED : IN_PLAY);
     }
 }

@@ -15,8 +15,9 @@
 #include <memory>
 #include <vector>
 
-// A level set up in a folder of its own making: two short musics, so that the play
-// musics can be watched, and a character sheet whose life-icon cell is plain yellow.
+// A level set up in a folder of its own making: short tones for the play musics and the
+// fruit sound, so that they can be watched, the game's font, and a character sheet whose
+// life-icon cell is plain yellow.
 // Every other file is missing, which the game allows. Textures need a display.
 class LevelTest : public testing::Test {
 protected:
@@ -29,8 +30,11 @@ protected:
         fs::remove(folder.path() / "Assets");
         fs::create_directories(folder.path() / "Assets/Audio");
         fs::create_directories(folder.path() / "Assets/Sprites");
+        fs::create_directories(folder.path() / "Assets/Fonts");
         writeTone("Assets/Audio/gulpo_beginning.wav");
         writeTone("Assets/Audio/gulpo_siren.wav");
+        writeTone("Assets/Audio/gulpo_eatfruit.wav");
+        fs::copy_file(ScratchFolder::runFolder() / "Assets/Fonts/GameFont.ttf", "Assets/Fonts/GameFont.ttf");
         writeSheet("Assets/Sprites/Gulpo.png");
 
         level = std::make_unique<Level>();

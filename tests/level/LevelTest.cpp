@@ -47,6 +47,9 @@ TEST_F(LevelTest, HudTextsAndLifeIconsAreLaidOut)
     EXPECT_EQ(level->scoreText.getScale(), sf::Vector2f(0.5f, 0.5f));
     EXPECT_EQ(level->levelText.getScale(), sf::Vector2f(0.5f, 0.5f));
     EXPECT_EQ(level->scoreText.getCharacterSize(), 30u);
+    EXPECT_EQ(level->scoreText.getFont(), &level->font);
+    EXPECT_EQ(level->levelText.getFont(), &level->font);
+    EXPECT_NE(level->font.getInfo().family, "") << "the game's font is loaded";
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(level->lifeIcons[i].getPosition(), sf::Vector2f(20.0f * static_cast<float>(i + 1), 530.0f));
         EXPECT_EQ(level->lifeIcons[i].getTextureRect(), sf::IntRect(48, 16, 16, 16));
@@ -97,6 +100,28 @@ TEST_F(LevelTest, StartPauseLastsAtLeastFiveSecondsAndOnlyThenStartsTheSiren)
 
     frame(0.005f);
     EXPECT_LT(player().sprite.getPosition().x, 216.0f);
+}
+
+TEST_F(LevelTest, StartPauseEndsOnTheFrameThatFindsTheTimerAtExactlyZero)
+{
+    // Frame times that are exact in binary, so every count is known: the frames down to
+    // or below 0, one more that sets 0 after an overshoot, and the frame that starts play.
+    struct Case {
+        float dt;
+        int frames;
+    };
+    const Case cases[] = {{0.25f, 21}, {0.5f, 11}, {2.0f, 5}, {3.0f, 4}, {5.0f, 2}, {8.0f, 3}};
+    for (const Case& c : cases) {
+        level->setup();
+        level->startTimer = 5.0f;
+        int frames = 0;
+        while (!level->started && frames < 1000) {
+            frame(c.dt);
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.frames) << "frames of " << c.dt << " s";
+        EXPECT_EQ(level->startTimer, 5.0f) << "frames of " << c.dt << " s";
+    }
 }
 
 TEST_F(LevelTest, SirenPitchFollowsPowerModeAndPausesWhileDying)
@@ -195,34 +220,45 @@ TEST_F(LevelTest, ResetAfterDeathRestartsWithALifeLeftAndEndsTheGameWithout)
         EXPECT_EQ(tile(23, 12), Empty) << "eaten pellets stay eaten";
         if (!c.gameOver) {
             EXPECT_EQ(player().sprite.getPosition(), sf::Vector2f(216.0f, 408.0f));
+            const Ghost& ghost = level->ghosts.ghosts[0];
+            EXPECT_EQ(sf::Vector2f(ghost.x, ghost.y), level->maze.ghostStarts[0]) << "the ghosts start again too";
         }
     }
 }
 
 TEST_F(LevelTest, ClearedMazeStartsTheNextLevel)
 {
-    for (TileType& t : level->maze.grid)
-        if (t == Pellet || t == PowerPellet)
-            t = Empty;
-    tile(23, 12) = Pellet;
-    player().score = 500;
-    player().pelletsEaten = 243;
-    endPause();
-    keys.press(sf::Keyboard::Left);
-    // The rest of this long frame must not play on into the new level's pause.
-    frame(0.2f);
+    struct Case {
+        TileType last;
+        int score;
+    };
+    for (const Case& c : {Case{Pellet, 510}, Case{PowerPellet, 550}}) {
+        level->levelNumber = 1;
+        level->setup();
+        for (TileType& t : level->maze.grid)
+            if (t == Pellet || t == PowerPellet)
+                t = Empty;
+        tile(23, 12) = c.last;
+        player().score = 500;
+        player().pelletsEaten = 243;
+        endPause();
+        keys.press(sf::Keyboard::Left);
+        // The rest of this long frame must not play on into the new level's pause.
+        frame(0.2f);
 
-    EXPECT_EQ(level->levelNumber, 2);
-    EXPECT_EQ(edibleTiles(), 244);
-    EXPECT_EQ(player().pelletsEaten, 0);
-    EXPECT_EQ(player().score, 510);
-    EXPECT_EQ(player().lives, 3);
-    EXPECT_FLOAT_EQ(player().normalSpeed, 72.0f);
-    EXPECT_FLOAT_EQ(player().powerSpeed, 76.0f);
-    EXPECT_FALSE(level->started);
-    EXPECT_EQ(level->levelText.getString().toAnsiString(), "Level: 2");
-    EXPECT_EQ(level->scoreText.getString().toAnsiString(), "Score: 510");
-    EXPECT_EQ(player().sprite.getPosition(), sf::Vector2f(216.0f, 408.0f));
-    EXPECT_EQ(level->sirenMusic.getStatus(), sf::SoundSource::Stopped);
-    EXPECT_EQ(level->beginningMusic.getStatus(), sf::SoundSource::Playing);
+        EXPECT_EQ(level->levelNumber, 2);
+        EXPECT_EQ(edibleTiles(), 244);
+        EXPECT_EQ(player().pelletsEaten, 0);
+        EXPECT_EQ(player().score, c.score) << "the last tile is eaten before the level ends";
+        EXPECT_EQ(player().lives, 3);
+        EXPECT_FLOAT_EQ(player().normalSpeed, 72.0f);
+        EXPECT_FLOAT_EQ(player().powerSpeed, 76.0f);
+        EXPECT_FALSE(level->started);
+        EXPECT_EQ(level->levelText.getString().toAnsiString(), "Level: 2");
+        EXPECT_EQ(level->scoreText.getString().toAnsiString(), "Score: " + std::to_string(c.score));
+        EXPECT_EQ(player().sprite.getPosition(), sf::Vector2f(216.0f, 408.0f));
+        EXPECT_EQ(level->sirenMusic.getStatus(), sf::SoundSource::Stopped);
+        EXPECT_EQ(level->beginningMusic.getStatus(), sf::SoundSource::Playing);
+        keys.releaseAll();
+    }
 }
