@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "WindowKeys.h"
 
 TEST_F(GameFixture, TutorialAndTableAreLeftOnlyByAKeyPressWhileEnterIsHeld)
 {
@@ -120,4 +121,16 @@ TEST_F(GameFixture, MenuIsLaidOutFromTheWindowSize)
     }
     EXPECT_EQ(menu.menuMusic.getStatus(), sf::SoundSource::Playing) << "the menu music starts on entry";
     EXPECT_GT(menu.menuMusic.getDuration(), sf::Time::Zero);
+}
+
+TEST_F(GameFixture, TheEventsOfAFrameAreHandledBeforeItsScreenIsDrawn)
+{
+    enterMenu();
+    frame({});
+    ASSERT_TRUE(game->mainMenu.buttons[0].selected);
+    ASSERT_TRUE(sendKeyPress(window->getSystemHandle(), "Down"));
+
+    game->frame(*window, 0.001f);
+    EXPECT_EQ(game->mainMenu.selectedIndex, 1) << "the window's own event reached the menu";
+    EXPECT_TRUE(game->mainMenu.buttons[1].selected) << "the frame of the key already shows the new highlight";
 }
