@@ -238,13 +238,15 @@ TEST_F(LevelTest, ClearedMazeStartsTheNextLevel)
         for (TileType& t : level->maze.grid)
             if (t == Pellet || t == PowerPellet)
                 t = Empty;
-        tile(23, 12) = c.last;
+        // Three tiles to the left of the start: the level must wait for the character.
+        tile(23, 9) = c.last;
         player().score = 500;
         player().pelletsEaten = 243;
         endPause();
         keys.press(sf::Keyboard::Left);
-        // The rest of this long frame must not play on into the new level's pause.
-        frame(0.2f);
+        // The rest of the long frame that eats it must not play on into the new level's pause.
+        for (int i = 0; i < 20 && level->levelNumber == 1; ++i)
+            frame(0.2f);
 
         EXPECT_EQ(level->levelNumber, 2);
         EXPECT_EQ(edibleTiles(), 244);
