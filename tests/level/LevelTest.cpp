@@ -264,3 +264,22 @@ TEST_F(LevelTest, ClearedMazeStartsTheNextLevel)
         keys.releaseAll();
     }
 }
+
+TEST_F(LevelTest, GhostsAreReleasedByTheRulesOfTheLevelBeingPlayed)
+{
+    // With no pellet eaten, the third ghost waits in level 1 and leaves at once later.
+    struct Case {
+        int levelNumber;
+        bool moves;
+    };
+    for (const Case& c : {Case{1, false}, Case{2, true}}) {
+        level->levelNumber = c.levelNumber;
+        level->setup();
+        endPause();
+        const Ghost& ghost = level->ghosts.ghosts[2];
+        const sf::Vector2f start(ghost.x, ghost.y);
+        for (int i = 0; i < 50; ++i)
+            frame(0.01f);
+        EXPECT_EQ(sf::Vector2f(ghost.x, ghost.y) != start, c.moves) << "level " << c.levelNumber;
+    }
+}
