@@ -118,3 +118,21 @@ TEST_F(GameFixture, ATransitionRequestedInTheFrameOfTheCloseIsStillPerformed)
     EXPECT_EQ(game->state, GameState::HighScores);
     EXPECT_TRUE(std::filesystem::exists("Database/highscores.db")) << "a name confirmed as the window closes is kept";
 }
+
+TEST_F(GameFixture, ThePlayFrameUpdatesBeforeItDraws)
+{
+    // The drawing notices the last dying frame; the reset follows in the next frame's update.
+    game->state = GameState::MainMenu;
+    game->changeState(*window);
+    Level& level = game->level;
+    level.started = true;
+    level.player.dying = true;
+    int frames = 0;
+    while (level.player.deathFrame < 11 && frames++ < 10000)
+        frame({}, 0.02f);
+    EXPECT_TRUE(level.deathAnimationDone);
+    EXPECT_TRUE(level.player.dying) << "the frame that shows the last dying picture does not reset yet";
+    frame({}, 0.02f);
+    EXPECT_FALSE(level.player.dying);
+    EXPECT_EQ(level.player.deathFrame, 0);
+}
