@@ -283,3 +283,14 @@ TEST_F(LevelTest, GhostsAreReleasedByTheRulesOfTheLevelBeingPlayed)
         EXPECT_EQ(sf::Vector2f(ghost.x, ghost.y) != start, c.moves) << "level " << c.levelNumber;
     }
 }
+
+TEST_F(LevelTest, EachDrawingOfThePlayScreenAnimatesTheCharacterOnce)
+{
+    // At 1/16 s a frame, the mouth timer of 0.1 s runs out on every third drawing.
+    sf::RenderTexture target;
+    ASSERT_TRUE(target.create(448, 640));
+    player().animationTimer = 0.1f;
+    for (int i = 0; i < 6; ++i)
+        level->drawScene(target, 0.0625f);
+    EXPECT_EQ(player().animationFrame, 2);
+}
