@@ -9,8 +9,10 @@
 
 #include <filesystem>
 #include <sstream>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -143,6 +145,10 @@ ReadOnlyOutcome storeReadOnly(int score, const std::string& name)
     setModes(fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec
             | fs::perms::others_read | fs::perms::others_exec,
         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+#ifdef _WIN32
+    // Windows has no root that ignores file modes: the read-only attribute refuses the writes.
+    return storeHere(score, name);
+#else
     if (::geteuid() != 0)
         return storeHere(score, name);
 
@@ -172,6 +178,7 @@ ReadOnlyOutcome storeReadOnly(int score, const std::string& name)
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
     return parse(text);
+#endif
 }
 
 void makeWritable()

@@ -15,8 +15,22 @@ ScratchFolder::ScratchFolder(bool withDatabaseFolder)
     fs::remove_all(folder);
     fs::create_directories(folder);
     const fs::path assets = runFolder() / "Assets";
-    if (fs::exists(assets))
+    if (fs::exists(assets)) {
+#ifdef _WIN32
+        // MinGW's std::filesystem makes no symbolic links, and its recursive copy of a
+        // folder fails; a copy file by file serves the same.
+        fs::create_directory(folder / "Assets");
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(assets)) {
+            const fs::path target = folder / "Assets" / fs::relative(entry.path(), assets);
+            if (entry.is_directory())
+                fs::create_directories(target);
+            else
+                fs::copy_file(entry.path(), target);
+        }
+#else
         fs::create_directory_symlink(assets, folder / "Assets");
+#endif
+    }
     if (withDatabaseFolder)
         fs::create_directory(folder / "Database");
     fs::current_path(folder);
@@ -38,6 +52,13 @@ void ScratchFolder::copyAssets()
 fs::path ScratchFolder::runFolder()
 {
 #ifdef GULPO_RUN_DIR
+#ifdef _WIN32
+    // Built on Linux and run under Wine, where the Unix root is drive Z:. Without a drive
+    // the path would be taken on the drive of the scratch folder.
+    const std::string folder = GULPO_RUN_DIR;
+    if (!folder.empty() && folder[0] == '/')
+        return fs::path("Z:" + folder);
+#endif
     return fs::path(GULPO_RUN_DIR);
 #else
     return fs::path("run");
