@@ -15,7 +15,8 @@
 // A working folder without the built assets: nothing is loaded, so setups stay quick.
 class NoAssetsFolder {
 public:
-    NoAssetsFolder() { std::filesystem::remove(scratch.path() / "Assets"); }
+    // Assets/ is a link here, a copy on Windows.
+    NoAssetsFolder() { std::filesystem::remove_all(scratch.path() / "Assets"); }
     const std::filesystem::path& path() const { return scratch.path(); }
 
 private:

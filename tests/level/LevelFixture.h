@@ -27,7 +27,7 @@ protected:
     {
         GULPO_REQUIRE_DISPLAY();
         namespace fs = std::filesystem;
-        fs::remove(folder.path() / "Assets");
+        fs::remove_all(folder.path() / "Assets"); // a link here, a copy on Windows
         fs::create_directories(folder.path() / "Assets/Audio");
         fs::create_directories(folder.path() / "Assets/Sprites");
         fs::create_directories(folder.path() / "Assets/Fonts");

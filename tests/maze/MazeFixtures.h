@@ -16,7 +16,7 @@ class PrivateAssetsFolder {
 public:
     PrivateAssetsFolder()
     {
-        std::filesystem::remove(scratch.path() / "Assets");
+        std::filesystem::remove_all(scratch.path() / "Assets"); // a link here, a copy on Windows
         std::filesystem::create_directories(scratch.path() / "Assets" / "Sprites");
     }
     const std::filesystem::path& path() const { return scratch.path(); }

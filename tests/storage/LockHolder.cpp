@@ -105,6 +105,7 @@ ReadOnlyOutcome storeHere(int score, const std::string& name)
     return outcome;
 }
 
+#ifndef _WIN32
 // One line per entry; a blank line parts the diagnostics from the table.
 std::string serialise(const ReadOnlyOutcome& outcome)
 {
@@ -131,6 +132,7 @@ ReadOnlyOutcome parse(const std::string& text)
     }
     return outcome;
 }
+#endif
 
 void setModes(fs::perms folder, fs::perms file)
 {

@@ -1,6 +1,7 @@
 #include "support/ScratchFolder.h"
 
 #include <atomic>
+#include <fstream>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -17,15 +18,15 @@ ScratchFolder::ScratchFolder(bool withDatabaseFolder)
     const fs::path assets = runFolder() / "Assets";
     if (fs::exists(assets)) {
 #ifdef _WIN32
-        // MinGW's std::filesystem makes no symbolic links, and its recursive copy of a
-        // folder fails; a copy file by file serves the same.
+        // MinGW's std::filesystem makes no symbolic links, and its copy functions fail
+        // with "File exists" on a new target; a copy through streams serves the same.
         fs::create_directory(folder / "Assets");
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(assets)) {
             const fs::path target = folder / "Assets" / fs::relative(entry.path(), assets);
             if (entry.is_directory())
                 fs::create_directories(target);
             else
-                fs::copy_file(entry.path(), target);
+                std::ofstream(target, std::ios::binary) << std::ifstream(entry.path(), std::ios::binary).rdbuf();
         }
 #else
         fs::create_directory_symlink(assets, folder / "Assets");
