@@ -65,6 +65,14 @@ TEST(StorageFaults, ReadOnlyFileStillListsButStoresNothing)
     ScratchFolder scratch;
     playGame(500, "abc");
     const std::string before = fileBytes("Database/highscores.db");
+#ifdef _WIN32
+    // Wine started by root writes to a read-only file all the same; Windows itself refuses.
+    fs::permissions("Database/highscores.db", fs::perms::owner_read);
+    const bool modeIgnored = std::ofstream("Database/highscores.db", std::ios::app).is_open();
+    fs::permissions("Database/highscores.db", fs::perms::owner_read | fs::perms::owner_write);
+    if (modeIgnored)
+        GTEST_SKIP() << "the read-only attribute is not enforced here";
+#endif
 
     const ReadOnlyOutcome newPlayer = storeReadOnly(700, "new");
     EXPECT_EQ(newPlayer.table, (Lines{"abc: 500", "zyx: 1"}));

@@ -13,10 +13,11 @@ fail() {
 top="$(basename "$ZIP" .zip)"
 
 expected="$( (
-    printf '%s\n' "$top/" "$top/gulpo.exe" "$top/openal32.dll" "$top/README.txt" "$top/Database/" \
+    printf '%s\n' "$top/gulpo.exe" "$top/openal32.dll" "$top/README.txt" "$top/Database/" \
         "$top/licenses/" "$top/licenses/SFML.txt" "$top/licenses/OpenAL-Soft.txt" "$top/licenses/LGPL-2.txt" \
         "$top/Assets/"
-    (cd "$ASSETS" && find . -mindepth 1 -type d -printf "$top/Assets/%P/\n" -o -type f -printf "$top/Assets/%P\n")
+    # Sprites/fruit.png, the same picture as Sprites/Fruit.png, is one file with it on Windows.
+    (cd "$ASSETS" && find . -mindepth 1 -type d -printf "$top/Assets/%P/\n" -o -type f ! -path ./Sprites/fruit.png -printf "$top/Assets/%P\n")
 ) | LC_ALL=C sort)"
 actual="$(unzip -Z1 "$ZIP" | LC_ALL=C sort)"
 if [ "$actual" != "$expected" ]; then
@@ -28,7 +29,7 @@ WORK="$(mktemp -d /tmp/gulpo-win-zip.XXXXXX)"
 trap 'rm -rf "$WORK"' EXIT
 unzip -q "$ZIP" -d "$WORK"
 # The asset files are the native build's, byte for byte.
-(cd "$ASSETS" && find . -type f -exec cmp {} "$WORK/$top/Assets/{}" \;) || fail "an asset differs from the native build's"
+(cd "$ASSETS" && find . -type f ! -path ./Sprites/fruit.png -exec cmp {} "$WORK/$top/Assets/{}" \;) || fail "an asset differs from the native build's"
 
 headers="$(x86_64-w64-mingw32-objdump -p "$WORK/$top/gulpo.exe")"
 grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" || fail "gulpo.exe is not a GUI program"
