@@ -43,6 +43,8 @@ table_shown() {
     e2e_above "$(e2e_brightness 300 28 70 100)" 0.1 && e2e_above "$(e2e_brightness 150 14 150 200)" 0.03 \
         && ! game_over_shown
 }
+# The table's title alone, for a table without rows.
+table_title_shown() { e2e_above "$(e2e_brightness 300 28 70 100)" 0.1 && ! game_over_shown; }
 menu_shown() { ! table_shown && ! hud_shown && e2e_above "$(e2e_brightness 200 60 124 290)" 0.05; }
 
 # From the tutorial through one game (some pellets eaten, three lives lost) to the table
@@ -61,7 +63,7 @@ win_play_one_game() {
     xdotool type --delay 150 "$name"
     sleep 0.3
     xdotool key --delay 100 Return
-    e2e_wait_for 20 table_shown || e2e_fail "the high-score table did not appear"
+    e2e_wait_for 20 "${WIN_TABLE_CHECK:-table_shown}" || e2e_fail "the high-score table did not appear"
     e2e_shot windows-highscores
     e2e_hold Return 0.3
     e2e_wait_for 20 menu_shown || e2e_fail "the menu did not come back"

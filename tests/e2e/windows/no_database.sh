@@ -11,11 +11,12 @@ win_game_folder "$1"
 rm -r "$E2E_GAME/Database"
 export WINEDEBUG=-all,+debugstr
 win_start_game
+WIN_TABLE_CHECK=table_title_shown # nothing can be listed
 win_play_one_game "abc"
 
 [ ! -e "$E2E_GAME/Database" ] || e2e_fail "the game made a Database folder"
 LOG="$E2E_DIR/stderr.log"
-grep -q 'debugstr:OutputDebugStringA "Cannot open DB:\\n"' "$LOG" \
+grep -q 'debugstr:OutputDebugStringA "Cannot open DB:"$' "$LOG" \
     || e2e_fail "no \"Cannot open DB:\" in the debugger output: $(head -c 2000 "$LOG")"
 grep -q 'debugstr:OutputDebugStringA "Database/highscores.db"' "$LOG" \
     || e2e_fail "the debugger output does not name the file: $(head -c 2000 "$LOG")"
