@@ -87,8 +87,9 @@ function(gulpo_windows_assets)
     message(FATAL_ERROR "GULPO_HOST_BUILD_DIR must name a native build with run/Assets "
                         "(scripts/setup.sh makes one in build/)")
   endif()
+  # Copied afresh each time: copy_directory keeps files that are already there.
   add_custom_target(gulpo-windows-assets ALL
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${GULPO_RUN_DIR}/Assets
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${GULPO_HOST_BUILD_DIR}/run/Assets ${GULPO_RUN_DIR}/Assets
     COMMENT "Copying the assets of the native build")
 endfunction()
-gulpo_windows_assets()
