@@ -29,7 +29,9 @@ WORK="$(mktemp -d /tmp/gulpo-win-zip.XXXXXX)"
 trap 'rm -rf "$WORK"' EXIT
 unzip -q "$ZIP" -d "$WORK"
 # The asset files are the native build's, byte for byte.
-(cd "$ASSETS" && find . -type f ! -path ./Sprites/fruit.png -exec cmp {} "$WORK/$top/Assets/{}" \;) || fail "an asset differs from the native build's"
+while IFS= read -r -d '' file; do
+    cmp -s "$ASSETS/$file" "$WORK/$top/Assets/$file" || fail "$file differs from the native build's"
+done < <(cd "$ASSETS" && find . -type f ! -path ./Sprites/fruit.png -print0)
 
 headers="$(x86_64-w64-mingw32-objdump -p "$WORK/$top/gulpo.exe")"
 grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" || fail "gulpo.exe is not a GUI program"
