@@ -46,6 +46,9 @@ ScratchFolder::~ScratchFolder()
 
 void ScratchFolder::copyAssets()
 {
+#ifdef _WIN32
+    return; // Assets/ is a copy already.
+#endif
     fs::remove(folder / "Assets");
     fs::copy(runFolder() / "Assets", folder / "Assets", fs::copy_options::recursive);
 }
