@@ -1,3 +1,5 @@
+#include "MazeFixtures.h"
+
 #include "maze/Maze.h"
 #include "support/Display.h"
 #include "support/ScratchFolder.h"
@@ -21,16 +23,6 @@ namespace {
 constexpr int COLUMNS = 28;
 constexpr int ROWS = 31;
 constexpr int TOP = 32;
-
-sf::Image drawnMaze(Maze& maze)
-{
-    sf::RenderTexture target;
-    EXPECT_TRUE(target.create(448, 640));
-    target.clear(sf::Color::Black);
-    maze.draw(target);
-    target.display();
-    return target.getTexture().copyToImage();
-}
 
 bool isFloor(const sf::Image& picture, int x, int y)
 {

@@ -25,16 +25,6 @@ sf::Image makeTestSheet()
     return sheet;
 }
 
-sf::Image drawMaze(Maze& maze)
-{
-    sf::RenderTexture target;
-    EXPECT_TRUE(target.create(448, 640));
-    target.clear(sf::Color::Black);
-    maze.draw(target);
-    target.display();
-    return target.getTexture().copyToImage();
-}
-
 ::testing::AssertionResult tileShows(const sf::Image& shot, const sf::Image& sheet, int row, int column,
                                      const sf::IntRect& rect)
 {
@@ -71,7 +61,7 @@ TEST(MazeDraw, EveryTileShowsExactlyItsPieceOfTheSheet)
     maze.load();
     maze.grid[1 * MAZE_COLUMNS + 1] = Empty;
 
-    const sf::Image shot = drawMaze(maze);
+    const sf::Image shot = drawnMaze(maze);
 
     EXPECT_TRUE(tileShows(shot, sheet, 0, 0, {80, 0, 16, 16}));   // border wall
     EXPECT_TRUE(tileShows(shot, sheet, 2, 2, {80, 16, 16, 16}));  // inner wall
@@ -95,7 +85,7 @@ TEST(MazeDraw, WithoutTheSheetTheMazeIsInvisible)
     PrivateAssetsFolder folder;
     Maze maze;
     maze.load();
-    const sf::Image shot = drawMaze(maze);
+    const sf::Image shot = drawnMaze(maze);
     EXPECT_TRUE(blackBetween(shot, 0, 640));
 }
 

@@ -4,6 +4,9 @@
 #include "support/Display.h"
 #include "support/ScratchFolder.h"
 
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -43,4 +46,15 @@ protected:
 inline TileType tileAt(const Maze& maze, int row, int column)
 {
     return maze.grid[static_cast<std::size_t>(row * MAZE_COLUMNS + column)];
+}
+
+// The maze as the game draws it, read back from a window-sized picture.
+inline sf::Image drawnMaze(Maze& maze)
+{
+    sf::RenderTexture target;
+    EXPECT_TRUE(target.create(448, 640));
+    target.clear(sf::Color::Black);
+    maze.draw(target);
+    target.display();
+    return target.getTexture().copyToImage();
 }

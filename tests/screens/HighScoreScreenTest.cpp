@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -130,10 +131,12 @@ TEST(HighScoreScreen, FruitSheetLoadsUnderEitherName)
     for (const char* name : {"fruit.png", "Fruit.png"}) {
         SCOPED_TRACE(name);
         ScratchFolder scratch;
-        const fs::path built = fs::read_symlink("Assets");
-        fs::remove("Assets");
+        const fs::path built = ScratchFolder::runFolder() / "Assets" / "Sprites" / name;
+        // Assets is a link here and a copy on Windows; streams copy where MinGW's copy_file fails.
+        fs::remove_all("Assets");
         fs::create_directories("Assets/Sprites");
-        fs::copy_file(built / "Sprites" / name, fs::path("Assets/Sprites") / name);
+        std::ifstream source(built, std::ios::binary);
+        std::ofstream(fs::path("Assets/Sprites") / name, std::ios::binary) << source.rdbuf();
         HighScoreScreen screen;
         screen.setup(100, "abc");
         EXPECT_TRUE(holdsPicture(screen.fruitTexture, std::string("Assets/Sprites/") + name));
