@@ -1,5 +1,26 @@
 #include "WindowKeys.h"
 
+#ifdef _WIN32
+
+#include <windows.h>
+
+#include <cstring>
+
+bool sendKeyPress(sf::WindowHandle window, const char* keyName)
+{
+    WPARAM key = 0;
+    if (std::strcmp(keyName, "Down") == 0)
+        key = VK_DOWN;
+    else if (std::strcmp(keyName, "Up") == 0)
+        key = VK_UP;
+    else if (std::strcmp(keyName, "Return") == 0)
+        key = VK_RETURN;
+    // A posted message waits in the window's queue until the game's next event poll.
+    return key != 0 && PostMessageW(window, WM_KEYDOWN, key, 1) != 0;
+}
+
+#else
+
 #include <X11/Xlib.h>
 
 bool sendKeyPress(sf::WindowHandle window, const char* keyName)
@@ -24,3 +45,5 @@ bool sendKeyPress(sf::WindowHandle window, const char* keyName)
     XCloseDisplay(display);
     return sent;
 }
+
+#endif
