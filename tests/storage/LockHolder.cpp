@@ -50,6 +50,7 @@ void LockHolder::holdLock(std::chrono::milliseconds hold, LockKind kind)
     sqlite3_close(db);
 }
 
+#ifndef _WIN32
 LockingProgram::LockingProgram()
 {
     int input[2];
@@ -93,6 +94,7 @@ LockingProgram::~LockingProgram()
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "sqlite3 status " << status;
 }
+#endif
 
 namespace {
 

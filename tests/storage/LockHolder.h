@@ -32,6 +32,7 @@ private:
     std::thread thread;
 };
 
+#ifndef _WIN32
 // Another process: the sqlite3 program in an exclusive transaction on the score file from
 // construction until it is destroyed.
 class LockingProgram {
@@ -45,6 +46,7 @@ private:
     pid_t child = -1;
     int toProgram = -1;
 };
+#endif
 
 struct ReadOnlyOutcome {
     std::vector<std::string> diagnostics;

@@ -85,11 +85,16 @@ TEST(StorageLock, LockHeldBeyondTheBudgetIsWaitedForOnceAndChangesNothing)
         waited = milliseconds(0);
         {
             std::optional<LockHolder> connection;
+#ifdef _WIN32
+            // Under Wine there is no sqlite3 program to start; another connection stands in.
+            connection.emplace(std::chrono::minutes(1), lock.kind);
+#else
             std::optional<LockingProgram> program;
             if (lock.otherProcess)
                 program.emplace();
             else
                 connection.emplace(std::chrono::minutes(1), lock.kind);
+#endif
             EXPECT_NO_THROW(database.storeScore(700, "new"));
             database.close();
         }
