@@ -117,8 +117,11 @@ TEST_F(MissingPicture, AMissingPictureShowsNothingInsteadOfAWhiteBox)
 
         ScratchFolder missing;
         missing.copyAssets();
+        // On Windows both fruit names are one file, so the second removal finds nothing.
         for (const std::string& file : c.files)
-            ASSERT_TRUE(std::filesystem::remove("Assets/Sprites/" + file)) << what;
+            std::filesystem::remove("Assets/Sprites/" + file);
+        for (const std::string& file : c.files)
+            ASSERT_FALSE(std::filesystem::exists("Assets/Sprites/" + file)) << what;
         const sf::Image after = picture(c.screen);
 
         int changed = 0;
