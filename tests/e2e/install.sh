@@ -67,6 +67,21 @@ play_and_quit() {
     [ "$code" -eq 0 ] || fail "the launcher ended with code $code: $(cat "$WORK/game.log")"
 }
 
+# The home folder may hold the game's data under ~/.local and a cache folder ~/.cache
+# (the XDG rules allow any program a cache there, e.g. Mesa's shader cache); anything
+# else, or a ~/.cache that is not a folder, was written where it does not belong.
+check_home_holds_only_game_and_cache() {
+    local entry stray=()
+    for entry in "$1"/.[!.]* "$1"/..?* "$1"/*; do
+        [ -e "$entry" ] || [ -L "$entry" ] || continue
+        case "${entry##*/}" in
+        .local | .cache) [ -d "$entry" ] && [ ! -L "$entry" ] || stray+=("${entry##*/}") ;;
+        *) stray+=("${entry##*/}") ;;
+        esac
+    done
+    ((${#stray[@]} == 0)) || fail "something outside ~/.local and ~/.cache was written to the home folder: ${stray[*]}"
+}
+
 # Everything under a folder with type, link target and size, to see that nothing changed.
 snapshot() {
     find "$1" -printf '%p %y %l %s %T@\n' | sort
@@ -108,7 +123,7 @@ play_and_quit "$PREFIX/bin/gulpo" -u XDG_DATA_HOME HOME="$HOME_DIR"
 [ "$(sha256sum <"$FOLDER/Database/highscores.db")" = "$SUM_BEFORE" ] || fail "highscores.db was changed"
 snapshot "$FOLDER" >"$WORK/after.txt"
 diff "$WORK/before.txt" "$WORK/after.txt" >&2 || fail "the second start changed the game folder"
-[ "$(ls -A "$HOME_DIR")" = ".local" ] || fail "something outside ~/.local was written to the home folder"
+check_home_holds_only_game_and_cache "$HOME_DIR"
 pass "a second start reuses the folder and leaves an existing database untouched"
 
 # --- folders that cannot be used: a clear message and a non-zero exit ---------------------
