@@ -52,10 +52,9 @@ void releaseKeys()
 
 void startPlay(Level& level)
 {
+    level.resetForNewGame();
     level.levelNumber = 3;
-    level.player.lives = 3;
-    level.player.score = 0;
-    level.player.pelletsEaten = 0;
+    // A level reused from an earlier benchmark may have ended in a catch.
     level.player.dying = false;
     level.deathAnimationDone = false;
     level.setup();

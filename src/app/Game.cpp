@@ -176,11 +176,7 @@ void Game::changeState(sf::RenderWindow& window)
     case GameState::HighScores:
         state = GameState::MainMenu;
         mainMenu.setup(window);
-        level.levelNumber = 1;
-        level.player.lives = 3;
-        level.player.direction = Right;
-        level.player.score = 0;
-        level.player.pelletsEaten = 0;
+        level.resetForNewGame();
         break;
     }
 }

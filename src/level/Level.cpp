@@ -24,6 +24,15 @@ bool hasPellets(const Maze& maze)
 
 } // namespace
 
+void Level::resetForNewGame()
+{
+    levelNumber = 1;
+    player.lives = 3;
+    player.direction = Right;
+    player.score = 0;
+    player.pelletsEaten = 0;
+}
+
 void Level::setup()
 {
     lifeTexture.loadFromFile("Assets/Sprites/Gulpo.png");

@@ -35,6 +35,9 @@ public:
     sf::Music sirenMusic;
     Player player;
 
+    // The counters every game starts from: level 1, three lives, facing right, no score
+    // and no pellets eaten. The rest is prepared by setup when play starts.
+    void resetForNewGame();
     void setup();
     void update(float dt, bool& stateChangeRequested);
     void draw(sf::RenderWindow& window, float dt);

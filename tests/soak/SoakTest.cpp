@@ -52,11 +52,8 @@ struct Tally {
 // the later levels, which random play seldom gets to.
 void startGame(Level& level, int firstLevel)
 {
+    level.resetForNewGame();
     level.levelNumber = firstLevel;
-    level.player.lives = 3;
-    level.player.direction = Right;
-    level.player.score = 0;
-    level.player.pelletsEaten = 0;
     level.setup();
 }
 
