@@ -156,6 +156,9 @@ TEST(DatabaseFuzz, DamagedScoreFilesNeverCrashOrThrowTheStorageSequence)
             break;
     }
     std::cout << reported << " of " << CASES << " damaged files made the storage report a failure\n";
+    // The storage half has run; the screen half could not.
+    if (!withScreen)
+        ADD_FAILURE() << missingDisplayMessage();
     // Most damage must be noticed, or the files were hardly damaged at all.
     EXPECT_GT(reported, CASES / 4);
 }

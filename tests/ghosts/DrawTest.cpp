@@ -51,7 +51,7 @@ protected:
     void SetUp() override
     {
         GhostTest::SetUp();
-        if (IsSkipped())
+        if (HasFatalFailure())
             return;
         writeSheets(folder.path());
         group->setup(maze->ghostStarts, 1);
