@@ -10,7 +10,7 @@ PACKAGES=(
     cmake g++ make pkg-config
     libsfml-dev libsqlite3-dev libgtest-dev libbenchmark-dev
     python3-fontforge
-    xvfb xauth xdotool imagemagick x11-utils sqlite3
+    xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils sqlite3
     desktop-file-utils dpkg-dev file
 )
 

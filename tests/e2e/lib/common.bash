@@ -111,3 +111,81 @@ e2e_shot() {
         import -window "$E2E_WINDOW" "$GULPO_E2E_SHOTS/$1.png"
     fi
 }
+
+# Turns the X server's key repeat on with a known delay (ms) and rate (per second), as
+# on a player's desktop: a held key then sends repeated key presses.
+e2e_key_repeat() {
+    local delay="$1" rate="$2"
+    command -v xset >/dev/null || e2e_fail "xset is needed to set the key repeat"
+    xset r on
+    xset r rate "$delay" "$rate"
+    xset q | grep -q "auto repeat:  on" || e2e_fail "the key repeat did not turn on"
+}
+
+# Presses or lets go of one or more keys, in one go.
+e2e_keydown() {
+    local key
+    for key in "$@"; do xdotool keydown "$key"; done
+}
+
+e2e_keyup() {
+    local key
+    for key in "$@"; do xdotool keyup "$key"; done
+}
+
+# Stays true for a number of seconds, checking twice a second: for things that must
+# not happen.
+e2e_holds_for() {
+    local seconds="$1"
+    shift
+    local tries=$((seconds * 2))
+    while ((tries-- > 0)); do
+        "$@" || return 1
+        sleep 0.5
+    done
+}
+
+# Saves a crop of the window to a file, to compare pictures taken at different times.
+e2e_crop() {
+    local file="$1" w="$2" h="$3" x="$4" y="$5"
+    import -window "$E2E_WINDOW" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 "$file"
+}
+
+# True when two pictures have the same pixels.
+e2e_same_picture() {
+    [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]
+}
+
+# What each screen shows, read from fresh screenshots. The menu's highlighted button is
+# red and the other one blue.
+e2e_play_lit() {
+    e2e_above "$(e2e_redness 200 40 124 300)" 0.15 && ! e2e_above "$(e2e_redness 200 40 124 400)" -0.05
+}
+
+e2e_quit_lit() {
+    e2e_above "$(e2e_redness 200 40 124 400)" 0.15 && ! e2e_above "$(e2e_redness 200 40 124 300)" -0.05
+}
+
+# The play screen: the score line in the top-left corner and the first life icon.
+e2e_play_shown() {
+    e2e_above "$(e2e_brightness 120 16 0 0)" 0.02 && e2e_above "$(e2e_brightness 16 16 20 530)" 0.05 \
+        && ! e2e_play_lit && ! e2e_quit_lit
+}
+
+# "GAMEOVER" in red at (140, 120), and no maze wall along the top (the red ghost can
+# cross that place on the play screen).
+e2e_game_over_shown() {
+    e2e_above "$(e2e_redness 170 25 140 120)" 0.05 && ! e2e_above "$(e2e_brightness 448 12 0 34)" 0.01
+}
+
+# "HIGHSCORES" in white at (70, 100) and the first table line at (150, 200).
+e2e_table_shown() {
+    e2e_above "$(e2e_brightness 300 28 70 100)" 0.1 && e2e_above "$(e2e_brightness 150 14 150 200)" 0.03 \
+        && ! e2e_game_over_shown
+}
+
+# Slot i (0 to 2) of the name line holds a typed character: something above the line
+# where an empty slot's underscore lies.
+e2e_name_slot_filled() {
+    e2e_above "$(e2e_brightness 24 30 $((150 + 48 * $1)) 380)" 0.05
+}
