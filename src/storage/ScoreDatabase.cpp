@@ -27,6 +27,34 @@ const char* const SCORES_SCHEMA =
 const char* const TOP_TEN = "SELECT PLAYERS.NAME, SCORES.SCORE FROM PLAYERS INNER JOIN SCORES ON "
                             "PLAYERS.ID = SCORES.PID ORDER BY CAST(SCORES.SCORE AS INT) DESC LIMIT 0, 10";
 
+// The game stores three-character names and numbers through statements of a few hundred
+// characters over tables of a few columns; a schema that needs more was not made by it.
+const std::pair<int, int> LIMITS[] = {
+    {SQLITE_LIMIT_LENGTH, 10'000},
+    {SQLITE_LIMIT_SQL_LENGTH, 10'000},
+    {SQLITE_LIMIT_COLUMN, 100},
+    {SQLITE_LIMIT_EXPR_DEPTH, 20},
+    {SQLITE_LIMIT_COMPOUND_SELECT, 3},
+    {SQLITE_LIMIT_VDBE_OP, 25'000},
+    {SQLITE_LIMIT_FUNCTION_ARG, 8},
+    {SQLITE_LIMIT_ATTACHED, 0},
+    {SQLITE_LIMIT_LIKE_PATTERN_LENGTH, 50},
+    {SQLITE_LIMIT_VARIABLE_NUMBER, 10},
+    {SQLITE_LIMIT_TRIGGER_DEPTH, 10},
+};
+
+// Temporary tables and sorts stay in memory, under the memory bound, and never reach
+// the temporary folder.
+const char* const GUARD_PRAGMAS = "PRAGMA cell_size_check = ON; PRAGMA mmap_size = 0; PRAGMA temp_store = MEMORY;";
+
+// Virtual machine steps between two looks at the clock: a few microseconds of work.
+const int STEPS_PER_CHECK = 1000;
+
+std::string mebibytes(long long bytes)
+{
+    return std::to_string(bytes / (1024 * 1024)) + " MiB";
+}
+
 } // namespace
 
 void writeDiagnostic(const std::string& message, const std::string& detail)
@@ -47,31 +75,78 @@ ScoreDatabase::~ScoreDatabase()
 void ScoreDatabase::open()
 {
     close();
-    const int result = sqlite3_open_v2(DATABASE_PATH, &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // One budget for everything this opening runs, so a long lock costs it once, not per statement.
     lockWaited = std::chrono::milliseconds(0);
-    if (result != SQLITE_OK)
+    slept = std::chrono::steady_clock::duration(0);
+    opened = std::chrono::steady_clock::now();
+    listing = false;
+    stopped = false;
+    timeReported = false;
+    // SQLite's memory bound is the library's own; this connection is the only one the game
+    // opens, and it gives the bound back when it closes.
+    heapLimitBefore = sqlite3_hard_heap_limit64(-1);
+    sqlite3_hard_heap_limit64(sqlite3_memory_used() + SQLITE_MEMORY);
+    const int result = sqlite3_open_v2(DATABASE_PATH, &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (result != SQLITE_OK) {
         writeDiagnostic("Cannot open DB:", DATABASE_PATH);
-    else
-        sqlite3_busy_handler(db, waitForLock, this);
+    } else if (!guard()) {
+        // Unguarded, the file is not touched at all: every statement fails on a closed handle.
+        writeDiagnostic("Cannot guard DB:", sqlite3_errmsg(db));
+        sqlite3_close(db);
+        db = nullptr;
+    }
     execute("PRAGMA foreign_keys = ON;");
+}
+
+bool ScoreDatabase::guard()
+{
+    for (const auto& [limit, value] : LIMITS)
+        sqlite3_limit(db, limit, value);
+    int set = 0;
+    bool guarded = sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &set) == SQLITE_OK && set == 1;
+    guarded = guarded && sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &set) == SQLITE_OK && set == 0;
+    guarded = guarded && sqlite3_exec(db, GUARD_PRAGMAS, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_busy_handler(db, waitForLock, this);
+    sqlite3_progress_handler(db, STEPS_PER_CHECK, checkTime, this);
+    return guarded;
 }
 
 bool ScoreDatabase::execute(const std::string& sql)
 {
     rows.clear();
+    rowsMemory = 0;
+    rowsCapped = false;
+    if (refuses())
+        return false;
     char* errorMessage = nullptr;
     const int result = sqlite3_exec(db, sql.c_str(), collectRow, this, &errorMessage);
     if (result == SQLITE_OK)
         return true;
     writeDiagnostic("SQL error: ", errorMessage != nullptr ? errorMessage : "");
     sqlite3_free(errorMessage);
+    explainFailure(result);
     return false;
+}
+
+void ScoreDatabase::explainFailure(int code)
+{
+    if (rowsCapped)
+        writeDiagnostic("Score listing cut short:", "its rows would take more than " + mebibytes(ROWS_MEMORY));
+    else if ((code & 0xff) == SQLITE_NOMEM) {
+        writeDiagnostic("Score storage stopped:", "it would take SQLite more than " + mebibytes(SQLITE_MEMORY));
+        // Each statement that meets the schema again would spend as much to fail the same way.
+        stopped = true;
+    }
+    else if ((code & 0xff) == SQLITE_FULL)
+        writeDiagnostic("Score storage stopped:",
+            "the file would grow by more than " + std::to_string(GROWTH_BYTES / 1024) + " KiB, or the disk is full");
 }
 
 bool ScoreDatabase::insertPlayer(const std::string& name)
 {
     rows.clear();
+    if (refuses())
+        return false;
     sqlite3_stmt* statement = nullptr;
     // The name is bound as a parameter, so no character of it can change the statement.
     int result = sqlite3_prepare_v2(db, "INSERT INTO PLAYERS (NAME) VALUES (?)", -1, &statement, nullptr);
@@ -82,8 +157,10 @@ bool ScoreDatabase::insertPlayer(const std::string& name)
     const bool succeeded = result == SQLITE_DONE;
     const std::string message = succeeded || db == nullptr ? "" : sqlite3_errmsg(db);
     sqlite3_finalize(statement);
-    if (!succeeded)
+    if (!succeeded) {
         writeDiagnostic("SQL error: ", message);
+        explainFailure(result);
+    }
     return succeeded;
 }
 
@@ -100,6 +177,10 @@ void ScoreDatabase::close()
 {
     sqlite3_close(db);
     db = nullptr;
+    if (heapLimitBefore >= 0) {
+        sqlite3_hard_heap_limit64(heapLimitBefore);
+        heapLimitBefore = -1;
+    }
 }
 
 void ScoreDatabase::storeScore(int score, const std::string& playerName)
@@ -109,14 +190,17 @@ void ScoreDatabase::storeScore(int score, const std::string& playerName)
         // Tables, seeds, the new player and its score land together or not at all; the
         // write lock is taken here once, so no listing in between can meet another writer.
         if (execute("BEGIN IMMEDIATE")) {
-            ensureTables();
+            const bool bounded = limitGrowth();
+            if (bounded)
+                ensureTables();
             int id = 0;
-            const bool stored = findPlayerId(playerName, id)
+            const bool stored = bounded && findPlayerId(playerName, id)
                 && execute("INSERT INTO SCORES (PID, SCORE) VALUES (" + std::to_string(id) + ", '"
                     + std::to_string(score) + "')");
             if (!stored || !execute("COMMIT"))
-                execute("ROLLBACK");
+                rollBack();
         }
+        listing = true;
         execute(TOP_TEN);
     } catch (const std::exception& error) {
         // The game goes on to its table whatever happened here.
@@ -124,6 +208,37 @@ void ScoreDatabase::storeScore(int score, const std::string& playerName)
     } catch (...) {
         writeDiagnostic("Score storage failed:", "");
     }
+}
+
+bool ScoreDatabase::limitGrowth()
+{
+    if (!execute("PRAGMA page_count; PRAGMA page_size") || rows.size() != 2)
+        return false;
+    long long pages = 0;
+    long long pageSize = 0;
+    try {
+        pages = std::stoll(rows[0].at(0).second);
+        pageSize = std::stoll(rows[1].at(0).second);
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (pageSize <= 0)
+        return false;
+    const long long growth = std::max(GROWTH_PAGES, GROWTH_BYTES / pageSize);
+    return execute("PRAGMA max_page_count = " + std::to_string(pages + growth));
+}
+
+void ScoreDatabase::rollBack()
+{
+    // An interrupted or failed write may have ended the transaction itself.
+    if (db == nullptr || sqlite3_get_autocommit(db) != 0)
+        return;
+    // Undoing is never cut short: it only puts back pages that this storing changed.
+    sqlite3_progress_handler(db, 0, nullptr, nullptr);
+    undoing = true;
+    execute("ROLLBACK");
+    undoing = false;
+    sqlite3_progress_handler(db, STEPS_PER_CHECK, checkTime, this);
 }
 
 void ScoreDatabase::ensureTables()
@@ -209,13 +324,46 @@ int ScoreDatabase::waitForLock(void* user, int)
     const std::chrono::milliseconds left = database->lockWaitBudget - database->lockWaited;
     if (left <= std::chrono::milliseconds(0))
         return 0;
+    // Waits and work together: after long work only the listing's reserve is left to wait.
+    if (database->timeSpent() >= database->lockWaitBudget + LISTING_RESERVE)
+        return 0;
     const std::chrono::milliseconds pause = std::min(left, LOCK_RETRY_INTERVAL);
+    const auto sleepStarted = std::chrono::steady_clock::now();
     if (database->sleepBeforeRetry)
         database->sleepBeforeRetry(pause);
     else
         std::this_thread::sleep_for(pause);
+    database->slept += std::chrono::steady_clock::now() - sleepStarted;
     database->lockWaited += pause;
     return 1;
+}
+
+std::chrono::steady_clock::duration ScoreDatabase::timeSpent() const
+{
+    return lockWaited + (std::chrono::steady_clock::now() - opened - slept);
+}
+
+bool ScoreDatabase::outOfTime()
+{
+    const std::chrono::milliseconds limit = listing ? lockWaitBudget + LISTING_RESERVE : lockWaitBudget;
+    if (undoing || timeSpent() < limit)
+        return false;
+    stopped = true;
+    if (!timeReported) {
+        writeDiagnostic("Score storage stopped:", "the score file took more than " + std::to_string(limit.count()) + " ms");
+        timeReported = true;
+    }
+    return true;
+}
+
+bool ScoreDatabase::refuses()
+{
+    return (stopped && !listing) || outOfTime();
+}
+
+int ScoreDatabase::checkTime(void* user)
+{
+    return static_cast<ScoreDatabase*>(user)->outOfTime() ? 1 : 0;
 }
 
 int ScoreDatabase::collectRow(void* user, int count, char** values, char** names)
@@ -224,8 +372,17 @@ int ScoreDatabase::collectRow(void* user, int count, char** values, char** names
     try {
         ResultRow row;
         row.reserve(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i)
+        std::size_t size = sizeof(ResultRow) + static_cast<std::size_t>(count) * sizeof(ResultRow::value_type);
+        for (int i = 0; i < count; ++i) {
             row.emplace_back(names[i], values[i] != nullptr ? values[i] : "NULL");
+            size += row.back().first.size() + row.back().second.size();
+        }
+        // A view can deliver rows without end; what could be listed is kept.
+        database->rowsMemory += size;
+        if (database->rowsMemory > ROWS_MEMORY) {
+            database->rowsCapped = true;
+            return 1;
+        }
         database->rows.push_back(std::move(row));
     } catch (...) {
         // Out of memory: stop the statement rather than let an exception cross SQLite.

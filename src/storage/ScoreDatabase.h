@@ -23,11 +23,27 @@ public:
     // to follow the waits.
     std::function<void(std::chrono::milliseconds)> sleepBeforeRetry;
 
+    // The score file travels between players, so its schema may hold views and triggers
+    // made to never finish. The same budget that bounds the lock waits bounds them: a
+    // storing's statements stop once waits and work together have used it, and only the
+    // listing of the ten best has this little time beyond it.
+    static constexpr std::chrono::milliseconds LISTING_RESERVE{250};
+    // Most the file may grow in one storing (a storing adds one or two rows), in bytes
+    // and in pages, whichever allows more.
+    static constexpr long long GROWTH_BYTES = 256 * 1024;
+    static constexpr long long GROWTH_PAGES = 64;
+    // Most memory SQLite may take beyond what it held at the opening (a storing on 100 000
+    // scores takes about 2 MiB), and most the rows collected by one statement may take,
+    // in bytes.
+    static constexpr long long SQLITE_MEMORY = 16 * 1024 * 1024;
+    static constexpr std::size_t ROWS_MEMORY = 64 * 1024 * 1024;
+
     ScoreDatabase() = default;
     ~ScoreDatabase();
     ScoreDatabase(const ScoreDatabase&) = delete;
     ScoreDatabase& operator=(const ScoreDatabase&) = delete;
 
+    // Opens the file guarded, and starts the time budget of one storing.
     void open();
     bool execute(const std::string& sql);
     bool insertPlayer(const std::string& name);
@@ -51,8 +67,34 @@ private:
     long lastMatch(const std::string& playerName) const;
     bool readId(std::size_t rowIndex, int& id) const;
     static int waitForLock(void* user, int tries);
+    static int checkTime(void* user);
+
+    // Switches on SQLite's defences for files from elsewhere; false if one is refused.
+    bool guard();
+    // Bounds the growth of the file by this storing; needs the write lock.
+    bool limitGrowth();
+    // Ends the transaction, if SQLite has not ended it already, whatever the time spent.
+    void rollBack();
+    // Time used by this storing: the lock waits as asked for, the rest by the clock.
+    std::chrono::steady_clock::duration timeSpent() const;
+    // True, with one diagnostic per storing, once the time of the present stage is spent.
+    bool outOfTime();
+    // True when no further statement may run: the time is spent, or the storing was
+    // stopped and only the listing is left to try.
+    bool refuses();
+    void explainFailure(int code);
 
     std::chrono::milliseconds lockWaited{0};
+    std::chrono::steady_clock::time_point opened;
+    std::chrono::steady_clock::duration slept{0};
+    // The listing of the ten best, after the storing, has a little time beyond the budget.
+    bool listing = false;
+    bool stopped = false;
+    bool timeReported = false;
+    bool undoing = false;
+    std::size_t rowsMemory = 0;
+    bool rowsCapped = false;
+    long long heapLimitBefore = -1;
 };
 
 // Writes one diagnostic to the debug channel: the message, then the detail if there is one.
