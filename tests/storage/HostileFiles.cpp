@@ -68,7 +68,7 @@ const std::vector<HostileFile>& hostileFiles()
         {"endless sort in place of PLAYERS",
             ENDLESS
                 + "DROP TABLE PLAYERS; CREATE VIEW PLAYERS AS SELECT I AS ID, 'abc' AS NAME FROM ENDLESS ORDER BY I DESC;",
-            "new", {STOPPED, OVER_MEMORY}, {}},
+            "new", {STOPPED}, {}},
     };
     return files;
 }
