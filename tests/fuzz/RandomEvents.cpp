@@ -63,7 +63,9 @@ sf::Event randomEvent(std::mt19937_64& random)
     // same place, so a handler that read it without looking at the type would show.
     event.type = static_cast<sf::Event::EventType>(inRange(random, 0, sf::Event::Count - 1));
     if (event.type == sf::Event::KeyPressed || event.type == sf::Event::KeyReleased) {
-        event.key = {sf::Keyboard::Return, false, false, false, false};
+        // Set by name, with no modifier: the list of key fields differs between releases.
+        event.key = {};
+        event.key.code = sf::Keyboard::Return;
         return event;
     }
     event.size.width = inRange(random, 0, 0xFFFFFFFF);

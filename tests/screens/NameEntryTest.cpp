@@ -16,11 +16,13 @@ sf::Event typed(sf::Uint32 code)
     return event;
 }
 
+// The key's fields are set by name: newer SFML releases add fields (the scancode) to
+// the key event, so a brace list of all of them would fit only one release.
 sf::Event pressed(sf::Keyboard::Key key)
 {
-    sf::Event event;
+    sf::Event event{};
     event.type = sf::Event::KeyPressed;
-    event.key = {key, false, false, false, false};
+    event.key.code = key;
     return event;
 }
 
