@@ -28,6 +28,22 @@ TEST_F(GhostTest, ATieBetweenTwoWaysIsMeasuredWithDoubleSums)
     EXPECT_EQ(ghost.direction, Right);
 }
 
+// Near the origin the target's coordinates hold more fraction bits than a difference
+// from the ghost can keep, so single and double precision differences round apart. Up
+// and Left tie here with single-precision differences (Up wins); exact differences would
+// make Left nearer.
+TEST_F(GhostTest, TheDifferencesOfATieAreTakenInSinglePrecision)
+{
+    Ghost& ghost = place(0, 104.0f, 120.0f, Up);
+    ghost.speed = 64.0f;
+    ghost.targetX = -0.967054069f;
+    ghost.targetY = 15.032999f;
+    const float dt = 1.0f / 64.0f;
+    EXPECT_EQ(ghost.distanceAfterStep(Up, dt), ghost.distanceAfterStep(Left, dt));
+    ghost.chooseDirection(*maze, dt);
+    EXPECT_EQ(ghost.direction, Up);
+}
+
 // Ghost 3 chases from 128 pixels on. Here the differences are 128 - 2^-16 and 0.06: the
 // true distance is just below 128, while a sum in single precision rounds up to 128.
 TEST_F(GhostTest, GhostThreesShyDistanceIsMeasuredWithDoubleSums)
