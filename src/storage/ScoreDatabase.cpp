@@ -346,7 +346,7 @@ std::chrono::steady_clock::duration ScoreDatabase::timeSpent() const
 bool ScoreDatabase::outOfTime()
 {
     const std::chrono::milliseconds limit = listing ? lockWaitBudget + LISTING_RESERVE : lockWaitBudget;
-    if (undoing || timeSpent() < limit)
+    if (timeSpent() < limit)
         return false;
     stopped = true;
     if (!timeReported) {
@@ -358,6 +358,8 @@ bool ScoreDatabase::outOfTime()
 
 bool ScoreDatabase::refuses()
 {
+    if (undoing)
+        return false;
     return (stopped && !listing) || outOfTime();
 }
 

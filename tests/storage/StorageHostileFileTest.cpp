@@ -128,6 +128,8 @@ TEST(StorageHostileFile, EachStoringReachesTheTableInTimeAndLeavesTheFileAsItWas
         SizeWatch watch;
         const Clock::time_point start = Clock::now();
         EXPECT_NO_THROW(database.storeScore(700, file.name));
+        // The storing ended its transaction before the listing: the table shows only what is stored.
+        EXPECT_NE(sqlite3_get_autocommit(database.db), 0);
         database.close();
         const Clock::duration took = Clock::now() - start;
         const std::uintmax_t largest = watch.stop();
