@@ -12,6 +12,8 @@ PACKAGES=(
     python3-fontforge
     xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils sqlite3
     desktop-file-utils dpkg-dev file
+    # The Debian package's build (scripts/deb) and its checks (tests/e2e/package.sh).
+    debhelper fakeroot build-essential lintian devscripts appstream man-db
 )
 
 missing=()

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Installs the game into a temporary prefix as a user would, starts it through the
-# launcher from a fresh home folder, and checks the Debian package made by cpack: its
-# files, its dependencies, and that the game runs from the unpacked package.
-# Argument: the build's runnable folder (<build>/run).
+# Installs the game into a temporary prefix as a user would (cmake --install), and starts
+# it through the launcher from a fresh home folder. The Debian package has its own test
+# (package.sh). Argument: the build's runnable folder (<build>/run).
 set -euo pipefail
 
 if [ -z "${GULPO_INSTALL_INNER:-}" ]; then
@@ -92,17 +91,24 @@ PREFIX="$WORK/prefix"
 cmake --install "$BUILD_DIR" --prefix "$PREFIX" >"$WORK/install.log" \
     || fail "cmake --install failed: $(cat "$WORK/install.log")"
 [ -x "$PREFIX/bin/gulpo" ] || fail "no launcher at bin/gulpo"
-[ -x "$PREFIX/lib/gulpo/gulpo" ] || fail "no game executable at lib/gulpo/gulpo"
+[ -x "$PREFIX/libexec/gulpo/gulpo" ] || fail "no game executable at libexec/gulpo/gulpo"
 diff <(cd "$RUN_DIR/Assets" && find . -type f | sort) \
     <(cd "$PREFIX/share/gulpo/Assets" && find . -type f | sort) >/dev/null \
     || fail "share/gulpo/Assets does not hold the built assets"
 for size in 16 32 48 64 128 256; do
-    [ -f "$PREFIX/share/icons/hicolor/${size}x${size}/apps/gulpo.png" ] || fail "no ${size}x${size} icon"
+    [ -f "$PREFIX/share/icons/hicolor/${size}x${size}/apps/org.gulpo.gulpo.png" ] || fail "no ${size}x${size} icon"
 done
-desktop-file-validate "$PREFIX/share/applications/gulpo.desktop" || fail "the desktop entry is not valid"
-grep -qx 'Categories=Game;ArcadeGame;' "$PREFIX/share/applications/gulpo.desktop" \
+desktop-file-validate "$PREFIX/share/applications/org.gulpo.gulpo.desktop" || fail "the desktop entry is not valid"
+grep -qx 'Categories=Game;ArcadeGame;' "$PREFIX/share/applications/org.gulpo.gulpo.desktop" \
     || fail "the desktop entry is not in Game;ArcadeGame;"
-pass "cmake --install puts game, assets, launcher, desktop entry and icons under the prefix"
+# The listing, the entry and the icon share one name; the listing points at the entry.
+grep -qx 'Icon=org.gulpo.gulpo' "$PREFIX/share/applications/org.gulpo.gulpo.desktop" \
+    || fail "the desktop entry does not name the icon org.gulpo.gulpo"
+grep -q '<launchable type="desktop-id">org.gulpo.gulpo.desktop</launchable>' \
+    "$PREFIX/share/metainfo/org.gulpo.gulpo.metainfo.xml" || fail "the listing does not launch the desktop entry"
+grep -q "\$PREFIX/share/gulpo/Assets/" "$PREFIX/share/man/man6/gulpo.6" \
+    || fail "the manual page does not name the installed assets' place"
+pass "cmake --install puts game, assets, launcher, desktop entry, listing, manual page and icons under the prefix"
 
 # --- first start: the launcher makes the player's folder under ~/.local/share ------------
 HOME_DIR="$WORK/home"
@@ -126,6 +132,17 @@ diff "$WORK/before.txt" "$WORK/after.txt" >&2 || fail "the second start changed 
 check_home_holds_only_game_and_cache "$HOME_DIR"
 pass "a second start reuses the folder and leaves an existing database untouched"
 
+# --- $XDG_DATA_HOME, with the stale link of an older installation elsewhere -------------
+mkdir -p "$WORK/xdg/gulpo/Database"
+ln -s /usr/share/gulpo/Assets "$WORK/xdg/gulpo/Assets" # where 1.0.0 kept them
+head -c 8192 /dev/urandom >"$WORK/xdg/gulpo/Database/highscores.db"
+SUM_BEFORE="$(sha256sum <"$WORK/xdg/gulpo/Database/highscores.db")"
+play_and_quit "$PREFIX/bin/gulpo" XDG_DATA_HOME="$WORK/xdg" HOME="$HOME_DIR"
+[ "$(readlink "$WORK/xdg/gulpo/Assets")" = "$(readlink -f "$PREFIX/share/gulpo/Assets")" ] \
+    || fail "the stale link was not re-pointed: $(readlink "$WORK/xdg/gulpo/Assets")"
+[ "$(sha256sum <"$WORK/xdg/gulpo/Database/highscores.db")" = "$SUM_BEFORE" ] || fail "highscores.db was changed"
+pass "the launcher uses \$XDG_DATA_HOME/gulpo and re-points a stale link, scores untouched"
+
 # --- folders that cannot be used: a clear message and a non-zero exit ---------------------
 touch "$WORK/not-a-folder"
 code=0
@@ -141,38 +158,5 @@ XDG_DATA_HOME="$WORK/own" HOME="$HOME_DIR" "$PREFIX/bin/gulpo" >"$WORK/out.txt" 
 grep -q "is not a link to the installed assets" "$WORK/out.txt" \
     || fail "unclear message for a real Assets folder: $(cat "$WORK/out.txt")"
 pass "an unusable game folder gives a clear message and a non-zero exit"
-
-# --- the Debian package ------------------------------------------------------------------
-cpack --config "$BUILD_DIR/CPackConfig.cmake" -B "$WORK/package" >"$WORK/cpack.log" 2>&1 \
-    || fail "cpack failed: $(cat "$WORK/cpack.log")"
-DEB="$(ls "$WORK/package"/gulpo_*.deb)"
-dpkg-deb -c "$DEB" >"$WORK/contents.txt"
-expect_entry() {
-    grep -q -- "$1 .* \./usr/$2\$" "$WORK/contents.txt" || fail "the package lacks usr/$2 ($1)"
-}
-expect_entry '-rwxr-xr-x' bin/gulpo
-expect_entry '-rwxr-xr-x' lib/gulpo/gulpo
-expect_entry '-rw-r--r--' share/applications/gulpo.desktop
-for asset in Sprites/Map.png "Sprites/Gulpo Death.png" Fonts/GameFont.ttf Audio/gulpo_menu.wav; do
-    expect_entry '-rw-r--r--' "share/gulpo/Assets/$asset"
-done
-for size in 16 32 48 64 128 256; do
-    expect_entry '-rw-r--r--' "share/icons/hicolor/${size}x${size}/apps/gulpo.png"
-done
-[ "$(grep -c '^-' "$WORK/contents.txt")" -eq $((3 + 6 + $(cd "$RUN_DIR/Assets" && find . -type f | wc -l))) ] \
-    || fail "the package holds other files than game, launcher, entry, icons and assets"
-DEPENDS="$(dpkg-deb -f "$DEB" Depends)"
-for library in libsfml-graphics2.5 libsfml-window2.5 libsfml-system2.5 libsfml-audio2.5 libsqlite3-0; do
-    grep -qE "(^|, )$library( |,|\$)" <<<"$DEPENDS" || fail "Depends lacks $library: $DEPENDS"
-done
-pass "the package holds every file at its place and depends on SFML and SQLite ($DEPENDS)"
-
-# --- the unpacked package runs, with XDG_DATA_HOME set -------------------------------------
-dpkg-deb -x "$DEB" "$WORK/root"
-play_and_quit "$WORK/root/usr/bin/gulpo" XDG_DATA_HOME="$WORK/xdg" HOME="$HOME_DIR"
-[ "$(readlink -f "$WORK/xdg/gulpo/Assets")" = "$(readlink -f "$WORK/root/usr/share/gulpo/Assets")" ] \
-    || fail "the packaged launcher did not use \$XDG_DATA_HOME/gulpo"
-[ -d "$WORK/xdg/gulpo/Database" ] || fail "no Database/ under \$XDG_DATA_HOME/gulpo"
-pass "the packaged game starts from \$XDG_DATA_HOME/gulpo and quits with code 0"
 
 echo "$PASSED passed, 0 failed"

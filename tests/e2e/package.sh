@@ -154,9 +154,10 @@ play_a_game() {
     e2e_wait_for 5 menu_shown || e2e_fail "the menu did not come back"
 }
 
+# The names of the stored games, oldest first, after the row a new table starts with.
 names() {
     sqlite3 "$FOLDER/Database/highscores.db" \
-        'SELECT NAME FROM SCORES JOIN PLAYERS ON PLAYERS.ID = SCORES.PID ORDER BY SCORES.ID' | tr '\n' ' '
+        'SELECT NAME FROM SCORES JOIN PLAYERS ON PLAYERS.ID = SCORES.PID ORDER BY SCORES.ID' | tr '\n' ' ' | sed 's/^/ /'
 }
 
 # Every asset of the package, reached through the per-user folder's link.
@@ -181,7 +182,8 @@ start_launcher /usr/bin/gulpo
 play_a_game OLD
 quit_from_menu
 [ "$(readlink "$FOLDER/Assets")" = /usr/share/gulpo/Assets ] || e2e_fail "the 1.0.0 folder's link: $(readlink "$FOLDER/Assets")"
-[ "$(names)" = "OLD " ] || e2e_fail "after the 1.0.0 game the table holds: $(names)"
+OLD_NAMES="$(names)"
+[[ "$OLD_NAMES" == *" OLD " ]] || e2e_fail "after the 1.0.0 game the table holds: $OLD_NAMES"
 pass "the 1.0.0 stand-in installs, and its game is stored in the per-user folder"
 
 apt_install "$DEB"
@@ -196,7 +198,7 @@ start_launcher /usr/games/gulpo
 every_picture_there || e2e_fail "a picture, the font or a sound is missing through the link"
 play_a_game NEW
 quit_from_menu
-[ "$(names)" = "OLD NEW " ] || e2e_fail "after the upgrade the table holds: $(names)"
+[ "$(names)" = "${OLD_NAMES}NEW " ] || e2e_fail "after the upgrade the table holds: $(names)"
 SUM_AFTER="$(sha256sum <"$FOLDER/Database/highscores.db")"
 pass "after the upgrade the launcher re-points the link; every score and picture is there and a new game is stored"
 
