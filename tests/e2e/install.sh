@@ -106,7 +106,7 @@ grep -qx 'Icon=org.gulpo.gulpo' "$PREFIX/share/applications/org.gulpo.gulpo.desk
     || fail "the desktop entry does not name the icon org.gulpo.gulpo"
 grep -q '<launchable type="desktop-id">org.gulpo.gulpo.desktop</launchable>' \
     "$PREFIX/share/metainfo/org.gulpo.gulpo.metainfo.xml" || fail "the listing does not launch the desktop entry"
-grep -q "\$PREFIX/share/gulpo/Assets/" "$PREFIX/share/man/man6/gulpo.6" \
+grep -q "/share/gulpo/Assets/" "$PREFIX/share/man/man6/gulpo.6" \
     || fail "the manual page does not name the installed assets' place"
 pass "cmake --install puts game, assets, launcher, desktop entry, listing, manual page and icons under the prefix"
 

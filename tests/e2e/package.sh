@@ -172,7 +172,7 @@ apt_install() {
         || e2e_fail "apt-get install $1 failed: $(cat "$WORK/apt.log")"
 }
 
-exec 9>/var/lock/gulpo-package-test.lock
+exec 9>/tmp/gulpo-package-test.lock
 flock -w 1800 9 || e2e_fail "another package test kept the lock for half an hour"
 ! dpkg-query -W gulpo >/dev/null 2>&1 || e2e_fail "gulpo is installed on this system already; the test installs and removes it"
 INSTALLED=1
