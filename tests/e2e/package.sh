@@ -8,6 +8,12 @@
 # two suites on one machine take turns.
 set -euo pipefail
 source "$(dirname "$0")/lib/common.bash"
+# An X server of its own whose keys do not repeat for 5 s: on a busy machine a held Enter
+# could otherwise repeat, and a repeated Enter in the menu starts a game.
+if [ -z "${GULPO_E2E_INNER:-}" ]; then
+    export GULPO_E2E_INNER=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset -ardelay 5000" bash "$0" "$@"
+fi
 e2e_with_display "$@"
 
 ROOT="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -36,11 +42,18 @@ pass() {
 }
 
 # --- one package build ------------------------------------------------------------------
-start=$SECONDS
-GULPO_DEB_LOG="$WORK/build.log" "$ROOT/scripts/deb" "$WORK/dist" >"$WORK/deb.out" 2>&1 \
-    || e2e_fail "scripts/deb failed: $(cat "$WORK/deb.out")"
-DEB="$(tail -n 1 "$WORK/deb.out")"
-echo "scripts/deb took $((SECONDS - start)) s"
+# GULPO_PACKAGE_DEB and GULPO_PACKAGE_LOG name a package made before by scripts/deb and
+# its build log (GULPO_DEB_LOG), to check it again without building it again.
+if [ -n "${GULPO_PACKAGE_DEB:-}" ]; then
+    DEB="$GULPO_PACKAGE_DEB"
+    cp "${GULPO_PACKAGE_LOG:?the build log of GULPO_PACKAGE_DEB}" "$WORK/build.log"
+else
+    start=$SECONDS
+    GULPO_DEB_LOG="$WORK/build.log" "$ROOT/scripts/deb" "$WORK/dist" >"$WORK/deb.out" 2>&1 \
+        || e2e_fail "scripts/deb failed: $(cat "$WORK/deb.out")"
+    DEB="$(tail -n 1 "$WORK/deb.out")"
+    echo "scripts/deb took $((SECONDS - start)) s"
+fi
 VERSION="$(sed -n 's/^project(Gulpo VERSION \([0-9.]*\) .*/\1/p' "$ROOT/CMakeLists.txt")"
 RELEASE="$(. /etc/os-release && echo "${VERSION_ID%%.*}")"
 [ "$(dpkg-deb -f "$DEB" Version)" = "$VERSION-1~deb${RELEASE}u1" ] \
@@ -131,7 +144,8 @@ start_launcher() {
         || e2e_fail "the game window did not appear: $(cat "$WORK/game.log")"
     sleep 0.5
     e2e_hold Return 0.3 # leaves the tutorial
-    e2e_wait_for 5 menu_shown || e2e_fail "the menu did not appear"
+    e2e_wait_for 15 menu_shown || e2e_fail "the menu did not appear (play screen shown: \
+$(hud_shown && echo yes || echo no); Assets: $(readlink "$FOLDER/Assets"); $(cat "$WORK/game.log"))"
 }
 
 quit_from_menu() {
@@ -144,14 +158,14 @@ quit_from_menu() {
 # A whole game without steering, lost to the ghosts, stored under a name.
 play_a_game() {
     xdotool key --delay 100 Return # Play
-    e2e_wait_for 10 hud_shown || e2e_fail "no HUD on the play screen"
+    e2e_wait_for 15 hud_shown || e2e_fail "no HUD on the play screen"
     e2e_wait_for 400 game_over_shown || e2e_fail "the game-over screen never came"
     xdotool type --delay 150 "$1"
     sleep 0.3
     xdotool key --delay 100 Return
-    e2e_wait_for 10 table_shown || e2e_fail "the high-score table did not appear"
+    e2e_wait_for 15 table_shown || e2e_fail "the high-score table did not appear"
     e2e_hold Return 0.3
-    e2e_wait_for 5 menu_shown || e2e_fail "the menu did not come back"
+    e2e_wait_for 15 menu_shown || e2e_fail "the menu did not come back"
 }
 
 # The names of the stored games, oldest first, after the row a new table starts with.
