@@ -8,7 +8,7 @@ BUILD_DIR="${GULPO_BUILD_DIR:-$ROOT/build}"
 
 PACKAGES=(
     cmake g++ make pkg-config
-    libsfml-dev libsqlite3-dev libgtest-dev libbenchmark-dev
+    libsfml-dev libopenal-dev libsqlite3-dev libgtest-dev libbenchmark-dev
     python3-fontforge
     xvfb xauth xdotool imagemagick x11-utils x11-xserver-utils sqlite3
     desktop-file-utils dpkg-dev file

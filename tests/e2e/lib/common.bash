@@ -189,3 +189,24 @@ e2e_table_shown() {
 e2e_name_slot_filled() {
     e2e_above "$(e2e_brightness 24 30 $((150 + 48 * $1)) 380)" 0.05
 }
+
+# Runs the game as on a machine without a sound device: OpenAL gets no silent output
+# chosen for it, and where this machine has a sound card, ALSA and the sound servers
+# are hidden from the game.
+e2e_without_sound_device() {
+    unset ALSOFT_DRIVERS
+    if [ -e /dev/snd ]; then
+        export ALSA_CONFIG_PATH=/dev/null PULSE_SERVER=unix:/nonexistent JACK_NO_START_SERVER=1
+    fi
+}
+
+# Like e2e_start_game, with the game's standard error limited to a number of KiB: a game
+# that floods it is stopped (SIGXFSZ) instead of filling the disk.
+e2e_start_game_stderr_capped() {
+    local kib="$1"
+    (cd "$E2E_DIR" && ulimit -f "$kib" && exec ./gulpo) 2>"$E2E_DIR/stderr.log" &
+    E2E_PID=$!
+    E2E_WINDOW="$(timeout 20 xdotool search --sync --name '^Gulpo$' | head -n 1)" \
+        || e2e_fail "the game window did not appear"
+    sleep 0.5
+}

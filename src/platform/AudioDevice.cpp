@@ -1,0 +1,110 @@
+#include "platform/AudioDevice.h"
+
+#include "platform/DebugOutput.h"
+
+#include <alc.h>
+
+#include <cstdlib>
+
+#ifdef _WIN32
+#include <windows.h>
+#include <mmsystem.h>
+#else
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+#endif
+
+#ifndef ALC_CONNECTED
+#define ALC_CONNECTED 0x313 // ALC_EXT_disconnect
+#endif
+
+namespace {
+
+#ifndef _WIN32
+// A device that takes longer than this to open is as good as none for the game.
+const int PROBE_TIMEOUT_MS = 5000;
+
+// In a child process, so that the library's one-time choice of output is made afresh
+// there and left open here, and so that what the probe prints goes nowhere.
+[[noreturn]] void probeInChild()
+{
+    const int devNull = open("/dev/null", O_WRONLY);
+    if (devNull >= 0) {
+        dup2(devNull, STDOUT_FILENO);
+        dup2(devNull, STDERR_FILENO);
+    }
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (device != nullptr)
+        alcCloseDevice(device);
+    _exit(device != nullptr ? 0 : 1);
+}
+
+bool waitForProbe(pid_t child)
+{
+    const struct timespec pause = {0, 10 * 1000 * 1000};
+    for (int waited = 0; waited <= PROBE_TIMEOUT_MS; waited += 10) {
+        int status = 0;
+        const pid_t done = waitpid(child, &status, WNOHANG);
+        if (done == child)
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (done < 0 && errno != EINTR)
+            return false;
+        nanosleep(&pause, nullptr);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return false;
+}
+#endif
+
+void selectSilentOutput()
+{
+#ifdef _WIN32
+    _putenv_s("ALSOFT_DRIVERS", "null");
+    SetEnvironmentVariableA("ALSOFT_DRIVERS", "null");
+#else
+    setenv("ALSOFT_DRIVERS", "null", 1);
+#endif
+}
+
+} // namespace
+
+bool AudioDevice::chooseOutput()
+{
+    if (canOpenDefault())
+        return true;
+    selectSilentOutput();
+    DebugOutput::write("Gulpo: no sound device could be opened; playing without sound.\n");
+    return false;
+}
+
+bool AudioDevice::canOpenDefault()
+{
+#ifdef _WIN32
+    // OpenAL Soft's Windows outputs play on the system's default output device; without
+    // one there is no output device at all.
+    return waveOutGetNumDevs() > 0;
+#else
+    const pid_t child = fork();
+    if (child < 0)
+        return true; // Cannot tell: the library's own choice stands.
+    if (child == 0)
+        probeInChild();
+    return waitForProbe(child);
+#endif
+}
+
+bool AudioDevice::isConnected()
+{
+    ALCcontext* context = alcGetCurrentContext();
+    ALCdevice* device = context != nullptr ? alcGetContextsDevice(context) : nullptr;
+    if (device == nullptr || alcIsExtensionPresent(device, "ALC_EXT_disconnect") == ALC_FALSE)
+        return true;
+    ALCint connected = ALC_TRUE;
+    alcGetIntegerv(device, ALC_CONNECTED, 1, &connected);
+    return connected != ALC_FALSE;
+}
