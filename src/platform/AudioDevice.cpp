@@ -18,10 +18,6 @@
 #include <unistd.h>
 #endif
 
-#ifndef ALC_CONNECTED
-#define ALC_CONNECTED 0x313 // ALC_EXT_disconnect
-#endif
-
 namespace {
 
 #ifndef _WIN32
@@ -96,15 +92,4 @@ bool AudioDevice::canOpenDefault()
         probeInChild();
     return waitForProbe(child);
 #endif
-}
-
-bool AudioDevice::isConnected()
-{
-    ALCcontext* context = alcGetCurrentContext();
-    ALCdevice* device = context != nullptr ? alcGetContextsDevice(context) : nullptr;
-    if (device == nullptr || alcIsExtensionPresent(device, "ALC_EXT_disconnect") == ALC_FALSE)
-        return true;
-    ALCint connected = ALC_TRUE;
-    alcGetIntegerv(device, ALC_CONNECTED, 1, &connected);
-    return connected != ALC_FALSE;
 }

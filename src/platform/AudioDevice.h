@@ -5,6 +5,8 @@
 // failure is reported on standard error. chooseOutput() looks for a device before that
 // and, where none can be opened, selects OpenAL Soft's silent output, with which sounds
 // and musics run their course as with a device: the game plays the same, unheard.
+// A device lost during play needs nothing of the game: OpenAL Soft marks it disconnected,
+// stops its sounds and takes later plays without an error, so the game goes on silently.
 class AudioDevice {
 public:
     // Call before the first sound, music or sound buffer exists. Returns false when no
@@ -12,12 +14,8 @@ public:
     // the debugger output).
     static bool chooseOutput();
 
-    // Whether the sound library, starting afresh with this process's environment, can
-    // open its default output device now.
+    // Whether the sound library can open its default output device now. Asked before
+    // the library's first use in this process, so that its choice of output is made
+    // with the current environment.
     static bool canOpenDefault();
-
-    // False once the device in use has been lost (a headset unplugged, a sound server
-    // gone), where the sound library can tell; true while it plays, and when no device
-    // has been opened.
-    static bool isConnected();
 };

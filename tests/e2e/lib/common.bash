@@ -200,13 +200,62 @@ e2e_without_sound_device() {
     fi
 }
 
-# Like e2e_start_game, with the game's standard error limited to a number of KiB: a game
-# that floods it is stopped (SIGXFSZ) instead of filling the disk.
-e2e_start_game_stderr_capped() {
-    local kib="$1"
-    (cd "$E2E_DIR" && ulimit -f "$kib" && exec ./gulpo) 2>"$E2E_DIR/stderr.log" &
+# Like e2e_start_game, with each file the game writes (its standard error included)
+# limited to a number of KiB. Past the limit the game is stopped (SIGXFSZ), so that a
+# flood of errors cannot fill the disk; with "writes-fail" its writes fail instead.
+e2e_start_game_file_limit() {
+    local kib="$1" past="${2:-stop}"
+    (
+        cd "$E2E_DIR"
+        ulimit -f "$kib"
+        if [ "$past" = writes-fail ]; then trap '' XFSZ; fi
+        exec ./gulpo
+    ) 2>"$E2E_DIR/stderr.log" &
     E2E_PID=$!
     E2E_WINDOW="$(timeout 20 xdotool search --sync --name '^Gulpo$' | head -n 1)" \
         || e2e_fail "the game window did not appear"
     sleep 0.5
+}
+
+# The score line of the play screen, and the menu (neither the table nor play).
+e2e_hud_shown() { e2e_above "$(e2e_brightness 120 16 0 0)" 0.02; }
+e2e_menu_shown() { ! e2e_table_shown && ! e2e_hud_shown && e2e_above "$(e2e_brightness 200 60 124 290)" 0.05; }
+
+# From the tutorial through one game (pellets eaten, three lives lost) to the table under
+# the given name, back to the menu and Quit; the game must end with code 0.
+e2e_play_one_game() {
+    local name="$1"
+    e2e_hold Return 0.3
+    e2e_wait_for 10 e2e_menu_shown || e2e_fail "the menu did not appear"
+    xdotool key --delay 100 Return
+    e2e_wait_for 10 e2e_hud_shown || e2e_fail "no HUD on the play screen"
+    sleep 5.5 # the start pause
+    e2e_hold Left 1.5 # eats the pellets left of the start
+    e2e_shot one-game-play
+    e2e_wait_for 400 e2e_game_over_shown || e2e_fail "the game-over screen never came"
+    xdotool type --delay 150 "$name"
+    sleep 0.3
+    xdotool key --delay 100 Return
+    e2e_wait_for 10 e2e_table_shown || e2e_fail "the high-score table did not appear"
+    e2e_shot one-game-table
+    e2e_hold Return 0.3
+    e2e_wait_for 10 e2e_menu_shown || e2e_fail "the menu did not come back"
+    e2e_hold Down 0.1
+    xdotool key --delay 100 Return # Quit
+    e2e_expect_exit 0
+}
+
+# The score stored for the one game played under a name (empty when there is none), in
+# the game folder given or E2E_DIR.
+e2e_stored_score() {
+    sqlite3 "${2:-$E2E_DIR}/Database/highscores.db" \
+        "SELECT SCORE FROM SCORES JOIN PLAYERS ON PLAYERS.ID = SCORES.PID WHERE NAME = '$1'"
+}
+
+# Fails unless the game's standard error holds at most a number of bytes.
+e2e_expect_quiet_stderr() {
+    local bound="$1" bytes
+    bytes="$(wc -c <"$E2E_DIR/stderr.log")"
+    [ "$bytes" -le "$bound" ] \
+        || e2e_fail "$bytes bytes on standard error (at most $bound): $(head -c 600 "$E2E_DIR/stderr.log")"
 }
