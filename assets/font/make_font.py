@@ -11,9 +11,15 @@ pixel in from the left. Rows 0 to 6 lie above the baseline and rows 7 and 8 belo
 raised by half a grid pixel: the baseline sits 30 x scale below a text's position, which
 is a half pixel at scale 0.75, and the raise puts the row edges back on whole pixels.
 """
+import os
 import sys
 
-import fontforge
+# FontForge stamps the time of the build into the font (the head table's dates and the
+# unique name) unless SOURCE_DATE_EPOCH names one, which it reads when it is loaded. A
+# fixed date, the day the glyphs were drawn, makes the same glyphs give the same file in
+# every build, with or without a release's SOURCE_DATE_EPOCH.
+os.environ["SOURCE_DATE_EPOCH"] = "1797379200"  # 2026-12-16 00:00 UTC
+import fontforge  # noqa: E402
 
 UNIT = 100
 EM = 750
@@ -108,7 +114,8 @@ def main():
             glyph.removeOverlap()
             glyph.simplify()
         glyph.width = ADVANCE
-    font.generate(target, flags=("opentype",))
+    # Without FontForge's own table, which records its version and dates.
+    font.generate(target, flags=("opentype", "no-FFTM-table"))
 
 
 if __name__ == "__main__":
