@@ -6,6 +6,14 @@
 include(FetchContent)
 enable_language(C)
 
+# One commit gives the same gulpo.exe in any folder at any time: the source and build
+# folders (which __FILE__ and debug information carry) are written as "." and "build",
+# and the linker leaves the time out of the PE header. The build folder comes last: when
+# it lies inside the sources, GCC takes the last map that matches.
+add_compile_options("$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${CMAKE_SOURCE_DIR}=.>"
+                    "$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${CMAKE_BINARY_DIR}=build>")
+add_link_options(-Wl,--no-insert-timestamp)
+
 set(GULPO_THIRD_PARTY_DIR "" CACHE PATH
     "Folder with SFML-2.5.1.tar.gz and sqlite-amalgamation-3530200.tar.gz, used instead of a download")
 set(GULPO_HOST_BUILD_DIR "" CACHE PATH
