@@ -145,16 +145,6 @@ e2e_holds_for() {
     done
 }
 
-# Saves a crop of the window to a file, to compare pictures taken at different times.
-e2e_crop() {
-    local file="$1" w="$2" h="$3" x="$4" y="$5"
-    import -window "$E2E_WINDOW" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 "$file"
-}
-
-# True when two pictures have the same pixels.
-e2e_same_picture() {
-    [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]
-}
 
 # What each screen shows, read from fresh screenshots. The menu's highlighted button is
 # red and the other one blue.
