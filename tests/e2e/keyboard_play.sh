@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A real keyboard with key repeat on, through one game: Enter held on the tutorial
 # leaves it and its repeats start the game from the menu; Right and Left held together
-# at the start take Right; a letter held fills the three name slots and Backspace held
+# take Right; a letter held fills the three name slots and Backspace held
 # clears them; Enter held from the confirmation with Down pressed leaves the table, and
 # only Down's repeats reach the menu, where they move the highlight to Quit. Checks the
 # screens by pixel probes and the stored name with the sqlite3 tool.
@@ -15,7 +15,8 @@ fail() {
     e2e_fail "$@"
 }
 
-# The pellets left and right of the start, at columns 12 and 15 of row 23.
+# The pellets left and right of the start, at columns 12 and 15 of row 23. A pellet
+# under the character is neither shown nor gone.
 pellet_at() { e2e_brightness 6 6 "$(($1 - 3))" 405; }
 pellet_shown() { local b; b="$(pellet_at "$1")"; e2e_above "$b" 0.03 && ! e2e_above "$b" 0.3; }
 pellet_gone() { ! e2e_above "$(pellet_at "$1")" 0.01; }
@@ -41,16 +42,16 @@ e2e_keydown Return
 e2e_wait_for 10 e2e_play_shown || fail "Enter held on the tutorial did not start a game"
 e2e_keyup Return
 
-# Right and Left held at once, from the start pause on: of several free arrows Right
-# wins over Left, so the character eats the pellet at its right and leaves the one at
-# its left.
-xdotool keydown Right keydown Left
-eaten_one() { pellet_gone "$LEFT_PELLET" || pellet_gone "$RIGHT_PELLET"; }
-e2e_wait_for 20 eaten_one || fail "Left and Right held moved the character nowhere"
+# Two arrows held at once: of several free arrows Right wins over Left. The character
+# starts facing right, so Left alone turns it first (it eats the pellet at its left),
+# then Right is held as well: it must turn back and eat the pellet at its right.
+e2e_keydown Left
+e2e_wait_for 20 pellet_gone "$LEFT_PELLET" || fail "Left held did not move the character left"
+pellet_shown "$RIGHT_PELLET" || fail "Left held: the character went right"
+e2e_keydown Right
+e2e_wait_for 10 pellet_gone "$RIGHT_PELLET" || fail "Left and Right held: the character did not turn right"
 e2e_keyup Left Right
 e2e_shot "two-arrows"
-pellet_gone "$RIGHT_PELLET" || fail "Left and Right held: the character did not go right"
-pellet_shown "$LEFT_PELLET" || fail "Left and Right held: the character went left"
 
 e2e_wait_for 300 e2e_game_over_shown || fail "the game-over screen never came"
 slots_are 0 || fail "the name slots are not empty at first"
