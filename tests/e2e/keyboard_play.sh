@@ -15,11 +15,25 @@ fail() {
     e2e_fail "$@"
 }
 
-# The pellets left and right of the start, at columns 12 and 15 of row 23. A pellet
-# under the character is neither shown nor gone.
-pellet_at() { e2e_brightness 6 6 "$(($1 - 3))" 405; }
-pellet_shown() { local b; b="$(pellet_at "$1")"; e2e_above "$b" 0.03 && ! e2e_above "$b" 0.3; }
-pellet_gone() { ! e2e_above "$(pellet_at "$1")" 0.01; }
+# The pellets left and right of the start, at columns 12 and 15 of row 23, read from one
+# screenshot together with the score line: while the character dies neither the maze
+# nor the score line is drawn. A pellet under the character is neither shown nor gone.
+pellet_and_score() {
+    local shot="$E2E_DIR/shot.png"
+    import -window "$E2E_WINDOW" -depth 8 "$shot"
+    convert "$shot" -colorspace sRGB -crop "6x6+$(($1 - 3))+405" +repage -format '%[fx:mean] ' info:
+    convert "$shot" -colorspace sRGB -crop 120x16+0+0 +repage -format '%[fx:mean]' info:
+}
+pellet_shown() {
+    local p s
+    read -r p s <<<"$(pellet_and_score "$1")"
+    e2e_above "$p" 0.03 && ! e2e_above "$p" 0.3 && e2e_above "$s" 0.02
+}
+pellet_gone() {
+    local p s
+    read -r p s <<<"$(pellet_and_score "$1")"
+    ! e2e_above "$p" 0.01 && e2e_above "$s" 0.02
+}
 LEFT_PELLET=200
 RIGHT_PELLET=248
 
