@@ -5,6 +5,7 @@
 #include <alc.h>
 
 #include <cstdlib>
+#include <string>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -60,12 +61,40 @@ bool waitForProbe(pid_t child)
 void selectSilentOutput()
 {
 #ifdef _WIN32
-    _putenv_s("ALSOFT_DRIVERS", "null");
     SetEnvironmentVariableA("ALSOFT_DRIVERS", "null");
 #else
     setenv("ALSOFT_DRIVERS", "null", 1);
 #endif
 }
+
+#ifdef _WIN32
+bool silentOutputSelected()
+{
+    char value[8] = {};
+    const DWORD length = GetEnvironmentVariableA("ALSOFT_DRIVERS", value, sizeof value);
+    return length == 4 && std::string(value) == "null";
+}
+
+// The Windows OpenAL DLL takes its copy of the environment when it is loaded, with the
+// game, before any code of ours runs: only a new process of the game sees the silent
+// output. This one waits for it and ends with its exit code.
+void runAgainAndExit()
+{
+    wchar_t path[MAX_PATH] = {};
+    if (GetModuleFileNameW(nullptr, path, MAX_PATH) == 0)
+        return;
+    std::wstring commandLine = GetCommandLineW();
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessW(path, &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process))
+        return; // The game goes on here, with the failing device.
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    ExitProcess(code);
+}
+#endif
 
 } // namespace
 
@@ -73,8 +102,15 @@ bool AudioDevice::chooseOutput()
 {
     if (canOpenDefault())
         return true;
+#ifdef _WIN32
+    if (silentOutputSelected())
+        return false;
+#endif
     selectSilentOutput();
     DebugOutput::write("Gulpo: no sound device could be opened; playing without sound.\n");
+#ifdef _WIN32
+    runAgainAndExit();
+#endif
     return false;
 }
 

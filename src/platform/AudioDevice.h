@@ -11,7 +11,8 @@ class AudioDevice {
 public:
     // Call before the first sound, music or sound buffer exists. Returns false when no
     // device could be opened and the silent output was chosen (with a one-line note on
-    // the debugger output).
+    // the debugger output). On Windows the silent output takes a new process: the game
+    // runs again in it, and this process ends with its exit code instead of returning.
     static bool chooseOutput();
 
     // Whether the sound library can open its default output device now. Asked before

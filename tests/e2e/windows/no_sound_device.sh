@@ -12,5 +12,9 @@ win_start_game
 win_play_one_game abc
 score="$(e2e_stored_score abc "$E2E_GAME")"
 [ -n "$score" ] && [ "$score" -ge 70 ] || e2e_fail "the game was not stored with its pellets: '$score'"
-e2e_expect_quiet_stderr 400
+# Wine's own sound driver reports each look for a sound card ("ALSA lib ..."), as it
+# does with the silent output chosen from outside: that is Wine's, not the game's.
+grep -v '^ALSA lib ' "$E2E_DIR/stderr.log" >"$E2E_DIR/stderr.game.log" || true
+mv "$E2E_DIR/stderr.game.log" "$E2E_DIR/stderr.log"
+e2e_expect_quiet_stderr 200
 echo "1 passed, 0 failed"
