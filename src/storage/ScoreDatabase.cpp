@@ -318,14 +318,18 @@ bool ScoreDatabase::readId(std::size_t rowIndex, int& id) const
     return false;
 }
 
-int ScoreDatabase::waitForLock(void* user, int)
+int ScoreDatabase::waitForLock(void* user, int tries)
 {
     auto* database = static_cast<ScoreDatabase*>(user);
+    // Since the last pause SQLite has only tried the lock again, which on some systems
+    // sleeps too: that is waiting for the lock, counted as the pauses are, not work.
+    if (tries > 0)
+        database->slept += std::chrono::steady_clock::now() - database->lastPauseEnded;
     const std::chrono::milliseconds left = database->lockWaitBudget - database->lockWaited;
     if (left <= std::chrono::milliseconds(0))
         return 0;
-    // Waits and work together: after long work only the listing's reserve is left to wait.
-    if (database->timeSpent() >= database->lockWaitBudget + LISTING_RESERVE)
+    // Waits and work together: long work leaves less time to wait.
+    if (database->timeSpent() >= database->lockWaitBudget + GRACE)
         return 0;
     const std::chrono::milliseconds pause = std::min(left, LOCK_RETRY_INTERVAL);
     const auto sleepStarted = std::chrono::steady_clock::now();
@@ -333,7 +337,8 @@ int ScoreDatabase::waitForLock(void* user, int)
         database->sleepBeforeRetry(pause);
     else
         std::this_thread::sleep_for(pause);
-    database->slept += std::chrono::steady_clock::now() - sleepStarted;
+    database->lastPauseEnded = std::chrono::steady_clock::now();
+    database->slept += database->lastPauseEnded - sleepStarted;
     database->lockWaited += pause;
     return 1;
 }
@@ -345,7 +350,7 @@ std::chrono::steady_clock::duration ScoreDatabase::timeSpent() const
 
 bool ScoreDatabase::outOfTime()
 {
-    const std::chrono::milliseconds limit = listing ? lockWaitBudget + LISTING_RESERVE : lockWaitBudget;
+    const std::chrono::milliseconds limit = lockWaitBudget + (listing ? 2 * GRACE : GRACE);
     if (timeSpent() < limit)
         return false;
     stopped = true;

@@ -24,10 +24,11 @@ public:
     std::function<void(std::chrono::milliseconds)> sleepBeforeRetry;
 
     // The score file travels between players, so its schema may hold views and triggers
-    // made to never finish. The same budget that bounds the lock waits bounds them: a
-    // storing's statements stop once waits and work together have used it, and only the
-    // listing of the ten best has this little time beyond it.
-    static constexpr std::chrono::milliseconds LISTING_RESERVE{250};
+    // made to never finish. The budget that bounds the lock waits bounds them too: a
+    // storing's statements stop once waits and work together pass it by this grace (so
+    // that a lock let go at the last moment still leaves time to store), and the listing
+    // of the ten best has the grace once more.
+    static constexpr std::chrono::milliseconds GRACE{250};
     // Most the file may grow in one storing (a storing adds one or two rows), in bytes
     // and in pages, whichever allows more.
     static constexpr long long GROWTH_BYTES = 256 * 1024;
@@ -86,7 +87,9 @@ private:
 
     std::chrono::milliseconds lockWaited{0};
     std::chrono::steady_clock::time_point opened;
+    // Real time spent waiting for locks, which the pauses asked for stand in for.
     std::chrono::steady_clock::duration slept{0};
+    std::chrono::steady_clock::time_point lastPauseEnded;
     // The listing of the ten best, after the storing, has a little time beyond the budget.
     bool listing = false;
     bool stopped = false;

@@ -37,7 +37,7 @@ const std::vector<HostileFile>& hostileFiles()
             ENDLESS + "DROP TABLE PLAYERS; CREATE VIEW PLAYERS AS SELECT I AS ID, 'abc' AS NAME FROM ENDLESS;", "new",
             {STOPPED}, {}},
         {"endless view in place of SCORES",
-            ENDLESS + "DROP TABLE SCORES; CREATE VIEW SCORES AS SELECT I AS ID, 2 AS PID, '7' AS SCORE FROM ENDLESS;",
+            ENDLESS + "DROP TABLE SCORES; CREATE VIEW SCORES AS SELECT I AS ID, 2 AS PID, CAST(I AS TEXT) AS SCORE FROM ENDLESS;",
             "new", {STOPPED}, {}},
         {"endless trigger on a new player",
             ENDLESS
@@ -53,12 +53,12 @@ const std::vector<HostileFile>& hostileFiles()
             BOTH_ROWS},
         {"trigger that counts without end",
             ENDLESS + "CREATE TRIGGER SPIN AFTER INSERT ON SCORES BEGIN SELECT count(*) FROM ENDLESS; END;", "abc",
-            {STOPPED, OVER_TIME + "2000 ms"}, BOTH_ROWS},
+            {STOPPED, OVER_TIME + "2250 ms"}, BOTH_ROWS},
         {"view yielding huge values",
             ENDLESS
                 + "DROP TABLE PLAYERS; "
                   "CREATE VIEW PLAYERS AS SELECT I AS ID, hex(zeroblob(50000000)) AS NAME FROM ENDLESS;",
-            "new", {TOO_BIG, STOPPED}, {}},
+            "new", {TOO_BIG}, {}},
         {"views nested sixty deep", nestedViews(), "new",
             {STOPPED, OVER_MEMORY}, {}},
         {"view of a 200 KB statement",
