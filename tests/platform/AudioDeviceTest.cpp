@@ -32,14 +32,14 @@ const std::string NOTE = "Gulpo: no sound device could be opened; playing withou
 
 // The part run in a fresh process: the output is chosen as the game chooses it, then a
 // one-second tone plays for a moment. One line on standard output tells what was seen.
-TEST(AudioDeviceChild, DISABLED_ChooseOutputThenPlay)
+void chooseOutputThenPlay()
 {
     const bool found = AudioDevice::chooseOutput();
     std::vector<sf::Int16> samples(44100);
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = (i / 50) % 2 == 0 ? 8000 : -8000;
     sf::SoundBuffer buffer;
-    ASSERT_TRUE(buffer.loadFromSamples(samples.data(), samples.size(), 1, 44100));
+    buffer.loadFromSamples(samples.data(), samples.size(), 1, 44100);
     sf::Sound sound(buffer);
     sound.play();
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
@@ -48,6 +48,15 @@ TEST(AudioDeviceChild, DISABLED_ChooseOutputThenPlay)
               << ", playing " << (sound.getStatus() == sf::Sound::Playing) << ", advanced "
               << (sound.getPlayingOffset() >= sf::milliseconds(200)) << std::endl;
 }
+
+// Started as that fresh process, this program does only that part, before any test
+// environment can open a sound device.
+const bool childPartDone = [] {
+    if (std::getenv("GULPO_AUDIO_CHILD") == nullptr)
+        return false;
+    chooseOutputThenPlay();
+    std::exit(0);
+}();
 
 #ifndef _WIN32
 
@@ -64,21 +73,21 @@ struct ChildRun {
 };
 
 // Runs the part above in a new copy of this program with the given environment
-// (NAME=value entries replace the inherited ones). The copy has no display, so no test
-// environment opens a sound device before the output is chosen.
+// (NAME=value entries replace the inherited ones).
 ChildRun runFresh(const fs::path& folder, const std::vector<std::string>& settings)
 {
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text = *entry;
         const std::string name = text.substr(0, text.find('=') + 1);
-        bool replaced = name == "DISPLAY=";
+        bool replaced = name == "DISPLAY=" || name == "GTEST_OUTPUT=";
         for (const std::string& setting : settings)
             replaced = replaced || setting.compare(0, name.size(), name) == 0;
         if (!replaced)
             environment.push_back(text);
     }
     environment.insert(environment.end(), settings.begin(), settings.end());
+    environment.push_back("GULPO_AUDIO_CHILD=1");
     std::vector<char*> envp;
     for (std::string& text : environment)
         envp.push_back(text.data());
@@ -87,9 +96,7 @@ ChildRun runFresh(const fs::path& folder, const std::vector<std::string>& settin
     const std::string outPath = (folder / "out.txt").string();
     const std::string errPath = (folder / "err.txt").string();
     char program[] = "test_platform";
-    char filter[] = "--gtest_filter=AudioDeviceChild.*";
-    char disabled[] = "--gtest_also_run_disabled_tests";
-    char* argv[] = {program, filter, disabled, nullptr};
+    char* argv[] = {program, nullptr};
 
     const pid_t child = ::fork();
     if (child == 0) {
