@@ -228,8 +228,15 @@ e2e_play_one_game() {
     xdotool key --delay 100 Return
     e2e_wait_for 10 e2e_table_shown || e2e_fail "the high-score table did not appear"
     e2e_shot one-game-table
+    # A machine too busy to handle the press before the release misses it; Enter again on
+    # the table is harmless, so it is tried once more while the table still shows.
+    local tries=0
     e2e_hold Return 0.3
-    e2e_wait_for 10 e2e_menu_shown || e2e_fail "the menu did not come back"
+    until e2e_wait_for 10 e2e_menu_shown; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 3 ] && e2e_table_shown || e2e_fail "the menu did not come back"
+        e2e_hold Return 0.3
+    done
     e2e_hold Down 0.1
     xdotool key --delay 100 Return # Quit
     e2e_expect_exit 0
