@@ -169,19 +169,23 @@ TEST(StorageHostileFile, LockWaitsAndStatementWorkShareOneBudget)
     ScoreDatabase database;
     std::chrono::milliseconds waited{0};
     std::optional<LockHolder> lock(std::in_place, std::chrono::minutes(1));
+    Clock::time_point letGo;
     database.sleepBeforeRetry = [&](std::chrono::milliseconds pause) {
         waited += pause;
-        if (waited >= std::chrono::milliseconds(1900))
+        if (waited >= std::chrono::milliseconds(1900)) {
             lock.reset();
+            letGo = Clock::now();
+        }
     };
-    const Clock::time_point start = Clock::now();
     database.storeScore(700, "abc");
     database.close();
-    const Clock::duration took = Clock::now() - start;
+    // Only the work after the lock is timed: where SQLite sleeps between its own tries of
+    // the lock (Windows), the waits take real time besides the pauses followed here.
+    const Clock::duration worked = Clock::now() - letGo;
 
     EXPECT_EQ(waited, std::chrono::milliseconds(1900));
     // Two budgets, one for each, would let the work run its own 2 s.
-    EXPECT_LT(took, std::chrono::milliseconds(1500)) << seconds(took) << " s";
+    EXPECT_LT(worked, std::chrono::milliseconds(1500)) << seconds(worked) << " s";
     EXPECT_EQ(debug.lines(), (Lines{"Score storage stopped:", "the score file took more than 2250 ms", "SQL error: ", "interrupted"}));
     EXPECT_EQ(tableLines(database.rows), (Lines{"abc: 500", "zyx: 1"}));
     EXPECT_TRUE(fileBytes(SCORE_FILE) == before);
