@@ -83,8 +83,15 @@ unfortified="$(grep -E '(c\+\+|g\+\+)(-[0-9]+)? .* -c ' "$WORK/build.log" | grep
 pass "the game is PIE, stack-protected, relro, bound at start, and each of $compiles compiles had fortify"
 
 appstreamcli validate --pedantic --no-net "$NEW"/usr/share/metainfo/*.metainfo.xml >"$WORK/appstream.txt" 2>&1 \
-    || e2e_fail "appstreamcli: $(cat "$WORK/appstream.txt")"
-[ -z "$(grep -v -x '.*Validation was successful\.' "$WORK/appstream.txt" | grep -v '^\s*$')" ] \
+    || true
+# AppStream 1.0 asks for a homepage, which the project does not have yet: there that one
+# warning, and nothing else, is allowed (the package overrides lintian's report of it).
+allowed='^\s*$|Validation was successful\.$'
+if dpkg --compare-versions "$(dpkg-query -W -f='${Version}' appstream)" ge 1.0; then
+    allowed="$allowed|^W: [a-z0-9.]+:~: url-homepage-missing$|Validation failed: warnings: 1$"
+fi
+[ -z "$(grep -v -E "$allowed" "$WORK/appstream.txt")" ] || e2e_fail "appstreamcli: $(cat "$WORK/appstream.txt")"
+grep -q -E 'Validation (was successful|failed: warnings: 1$)' "$WORK/appstream.txt" \
     || e2e_fail "appstreamcli: $(cat "$WORK/appstream.txt")"
 desktop-file-validate "$NEW"/usr/share/applications/*.desktop >"$WORK/desktop.txt" 2>&1 \
     || e2e_fail "desktop-file-validate: $(cat "$WORK/desktop.txt")"
