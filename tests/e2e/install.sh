@@ -6,7 +6,7 @@ set -euo pipefail
 
 if [ -z "${GULPO_INSTALL_INNER:-}" ]; then
     export GULPO_INSTALL_INNER=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -ardelay 5000" bash "$0" "$@"
 fi
 
 RUN_DIR="$(cd "$1" && pwd)"

@@ -13,7 +13,9 @@ e2e_with_display() {
     export ALSOFT_DRIVERS="${ALSOFT_DRIVERS:-null}"
     if [ -z "${GULPO_E2E_INNER:-}" ]; then
         export GULPO_E2E_INNER=1
-        exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$@"
+        # A key held a little longer on a busy machine must not repeat: Enter held on the
+        # table would start a game in the menu. The keyboard runs set their own repeat.
+        exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset -ardelay 5000" bash "$0" "$@"
     fi
 }
 
