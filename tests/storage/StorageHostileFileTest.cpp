@@ -151,8 +151,15 @@ TEST(StorageHostileFile, EachStoringReachesTheTableInTimeAndLeavesTheFileAsItWas
         EXPECT_TRUE(table == file.table || table.empty()) << testing::PrintToString(table);
     }
 #ifndef _WIN32
-    // Rows without end, kept, would take gigabytes in this time.
-    EXPECT_LT(peakResidentKiB(), 512 * 1024);
+    // Rows without end, kept, would take gigabytes in this time. AddressSanitizer keeps
+    // freed memory in quarantine and adds its shadow, so it gets more room; SQLite's own
+    // peak, checked above, is the exact bound in every build.
+#ifdef __SANITIZE_ADDRESS__
+    constexpr long long RESIDENT_BOUND_KIB = 2048 * 1024;
+#else
+    constexpr long long RESIDENT_BOUND_KIB = 512 * 1024;
+#endif
+    EXPECT_LT(peakResidentKiB(), RESIDENT_BOUND_KIB);
 #endif
 }
 
