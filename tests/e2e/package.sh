@@ -128,16 +128,6 @@ EOF
 dpkg-deb --root-owner-group -b "$OLD" "$WORK/gulpo_1.0.0.deb" >/dev/null
 
 # --- playing ----------------------------------------------------------------------------
-# The score line in the top-left corner.
-hud_shown() { e2e_above "$(e2e_brightness 120 16 0 0)" 0.02; }
-# "GAMEOVER" in red at (140, 120).
-game_over_shown() { e2e_above "$(e2e_redness 170 25 140 120)" 0.05; }
-# "HIGHSCORES" in white at (70, 100) and the first table line at (150, 200).
-table_shown() {
-    e2e_above "$(e2e_brightness 300 28 70 100)" 0.1 && e2e_above "$(e2e_brightness 150 14 150 200)" 0.03 \
-        && ! game_over_shown
-}
-menu_shown() { ! table_shown && ! hud_shown && e2e_above "$(e2e_brightness 200 60 124 290)" 0.05; }
 
 PLAYER_HOME="$WORK/home"
 mkdir "$PLAYER_HOME"
@@ -151,8 +141,8 @@ start_launcher() {
         || e2e_fail "the game window did not appear: $(cat "$WORK/game.log")"
     sleep 0.5
     e2e_hold Return 0.3 # leaves the tutorial
-    e2e_wait_for 15 menu_shown || e2e_fail "the menu did not appear (play screen shown: \
-$(hud_shown && echo yes || echo no); Assets: $(readlink "$FOLDER/Assets"); $(cat "$WORK/game.log"))"
+    e2e_wait_for 15 e2e_menu_shown || e2e_fail "the menu did not appear (play screen shown: \
+$(e2e_hud_shown && echo yes || echo no); Assets: $(readlink "$FOLDER/Assets"); $(cat "$WORK/game.log"))"
 }
 
 quit_from_menu() {
@@ -165,14 +155,14 @@ quit_from_menu() {
 # A whole game without steering, lost to the ghosts, stored under a name.
 play_a_game() {
     xdotool key --delay 100 Return # Play
-    e2e_wait_for 15 hud_shown || e2e_fail "no HUD on the play screen"
-    e2e_wait_for 400 game_over_shown || e2e_fail "the game-over screen never came"
+    e2e_wait_for 15 e2e_hud_shown || e2e_fail "no HUD on the play screen"
+    e2e_wait_for 400 e2e_game_over_shown || e2e_fail "the game-over screen never came"
     xdotool type --delay 150 "$1"
     sleep 0.3
     xdotool key --delay 100 Return
-    e2e_wait_for 15 table_shown || e2e_fail "the high-score table did not appear"
+    e2e_wait_for 15 e2e_table_shown || e2e_fail "the high-score table did not appear"
     e2e_hold Return 0.3
-    e2e_wait_for 15 menu_shown || e2e_fail "the menu did not come back"
+    e2e_wait_for 15 e2e_menu_shown || e2e_fail "the menu did not come back"
 }
 
 # The names of the stored games, oldest first, after the row a new table starts with.
